@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/namespaces.h"
+
+namespace Marbeck {
+
+void RegisterDataComponents(ComponentRegistry& registry);
+
+}  // namespace Marbeck

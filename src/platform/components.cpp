@@ -1,0 +1,14 @@
+#include "platform/components.h"
+
+#include "platform/core/component_registry.h"
+#include "platform/core/interpolated.h"
+#include "platform/core/object_pool.h"
+
+namespace Marbeck::Platform {
+
+void RegisterPlatformComponents(ComponentRegistry& registry) {
+  registry.Add<Interpolated>("Interpolated");
+  registry.Add<ObjectPool>("ObjectPool");
+}
+
+}  // namespace Marbeck::Platform
