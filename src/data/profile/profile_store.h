@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/tools/convert_tool.h"
+#include "platform/core/json.h"
+
+namespace Marbeck::ScriptsData {
+
+/// Names a top-level value of the profile, or a member of one of its nested objects.
+struct ProfileKey {
+  ProfileKey(const char* keyName) : name(keyName) {}
+  ProfileKey(std::string_view keyName, std::string_view secondKeyName) : name(keyName), member(secondKeyName) {}
+
+  std::string_view name;
+  std::optional<std::string_view> member;
+};
+
+/// The profile as one JSON object: its enciphered file, its defaults, and reads that survive damaged values.
+class ProfileStore {
+ public:
+  static constexpr std::string_view DefaultDataFileName = "PlayerData";
+  static constexpr std::string_view AccountDataFilePrefix = "PlayerData_";
+
+  static std::string GetDataFileNameForAccount(std::string_view account);
+  static std::string SanitizeAccountForFileName(std::string_view account);
+  static std::string GetDefaultDataTemplateText();
+
+  /// Loads the file. One that is missing is made from the template; one that can't be read is first set aside.
+  void InitData(std::string_view fileName);
+  const std::string& GetDataFileName() const { return DataFileName; }
+
+  // A missing value is filled in from the template; one that the template lacks too is null.
+  Json GetProperty(std::string_view keyName);
+  Json GetProperty(std::string_view keyName, std::string_view secondKeyName);
+  void SetProperty(std::string_view keyName, Json value);
+  void SetProperty(std::string_view keyName, std::string_view secondKeyName, Json value);
+
+  void SaveLocalDataOnly();
+  /// Saves and asks for an upload soon.
+  void SaveData();
+  /// Saves and, when asked to, starts the upload at once.
+  void PersistDataChange(bool flushCloudSave = false);
+  std::string ExportJson() const;
+
+ protected:
+  /// Takes a JSON object as the live profile and fills its gaps from the template.
+  void Adopt(Json profile);
+
+  // A value of the wrong kind is logged and replaced by the template's. The parsed kinds accept text as well.
+  int ReadInt(ProfileKey key);
+  bool ReadBool(ProfileKey key);
+  std::string ReadText(ProfileKey key);
+  int ParsedInt(ProfileKey key);
+  bool ParsedBool(ProfileKey key);
+  float ParsedFloat(ProfileKey key);
+  std::int64_t ParsedTicks(ProfileKey key);
+  template <typename T>
+  std::vector<T> ReadList(ProfileKey key);
+
+  /// Reads through `convert`, which gives nothing for a value that it can't use.
+  template <typename T>
+  T Read(ProfileKey key, std::optional<T> (*convert)(const Json&)) {
+    if (auto value = convert(Value(key))) return *std::move(value);
+    return convert(Repair(key)).value_or(T{});
+  }
+
+  void Write(ProfileKey key, Json value);
+  void WriteText(ProfileKey key, std::string_view text);
+  void WriteBoolText(ProfileKey key, bool state);
+  void WriteTicks(ProfileKey key, std::int64_t ticks);
+  void WriteNow(ProfileKey key);
+
+  template <typename T>
+  void WriteList(ProfileKey key, const std::vector<T>& values) {
+    WriteText(key, ConvertTool::AnyTypeArrayToString(values, "|"));
+  }
+
+ private:
+  const Json& Value(ProfileKey key);
+  const Json& Default(ProfileKey key) const;
+  const Json& Repair(ProfileKey key);
+  Json& Section(std::string_view name);
+
+  std::string DataFileName;
+  Json jsonData;
+  Json originalFileJsonData;
+};
+
+}  // namespace Marbeck::ScriptsData

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/fwd.h"
+
+namespace Marbeck::Platform {
+
+/// Empty pieces are kept, so an empty text gives one empty piece. The pieces point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+std::string_view Trim(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Changes the ASCII letters only.
+std::string ToLower(std::string_view text);
+
+/// Removes the first character from a non-empty UTF-8 text and returns it; a malformed byte reads as U+FFFD.
+char32_t TakeCodePoint(std::string_view& text);
+void AppendCodePoint(std::string& text, char32_t codePoint);
+
+}  // namespace Marbeck::Platform
