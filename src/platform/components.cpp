@@ -1,5 +1,6 @@
 #include "platform/components.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/interpolated.h"
 #include "platform/core/object_pool.h"
@@ -7,6 +8,7 @@
 namespace Marbeck::Platform {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
+  registry.Add<AudioSource>("AudioSource");
   registry.Add<Interpolated>("Interpolated");
   registry.Add<ObjectPool>("ObjectPool");
 }
