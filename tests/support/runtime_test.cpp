@@ -1,6 +1,7 @@
 #include "tests/support/runtime_test.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/components.h"
 #include "platform/core/component_registry.h"

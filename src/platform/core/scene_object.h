@@ -79,6 +79,11 @@ class SceneObject final : public Referable {
   /// Exact unless a rotated object lies below an unevenly scaled one.
   Vec3 WorldScale() const;
   const Mat4& WorldMatrix() const;
+  /// Changes whenever the world pose may have: a cheap way to see that an object stands still.
+  std::uint32_t PoseVersion() const {
+    if (worldPoseStale_) WorldMatrix();
+    return poseVersion_;
+  }
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
@@ -165,6 +170,7 @@ class SceneObject final : public Referable {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  bool dormant_ = false;
   bool doomed_ = false;
   bool persistent_ = false;
   std::size_t storageIndex_ = 0;
@@ -178,6 +184,7 @@ class SceneObject final : public Referable {
   Vec3 scale_ = kOne;
   mutable Mat4 worldMatrix_{1};
   mutable bool worldPoseStale_ = true;
+  mutable std::uint32_t poseVersion_ = 0;
 };
 
 }  // namespace Marbeck::Platform
