@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/namespaces.h"
+
+namespace Marbeck::ScriptsPublic {
+
+/// The stored fingerprints of the cloud copies that an account's save file on this device has grown out of. While the
+/// server holds one of them, nobody else has changed it and the save file is at least as new.
+class KnownCopies {
+ public:
+  explicit KnownCopies(std::string account);
+
+  /// For a save file that was started afresh, and so has grown out of nothing.
+  static void Forget(std::string_view dataFileName);
+
+  bool Contains(const Json& copy) const;
+  /// Call it before the upload starts: a copy can reach the server although no answer comes back.
+  void NoteSending(const Json& copy);
+  /// The server has confirmed that it holds `copy`.
+  void NoteHeld(const Json& copy);
+
+ private:
+  std::string Fingerprint(const Json& copy) const;
+  void Save() const;
+
+  std::string account_;
+  std::string key_;
+  std::string held_;
+  std::vector<std::string> unanswered_;
+};
+
+}  // namespace Marbeck::ScriptsPublic

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/enums.h"
+#include "data/namespaces.h"
+#include "platform/core/component.h"
+
+namespace Marbeck::ScriptsPublic {
+
+/// How the creation of a payment ended; `Message` is for the player.
+struct VelmoraPaymentResult {
+  static VelmoraPaymentResult Ok(std::string payUrl) { return {.Success = true, .PayUrl = std::move(payUrl)}; }
+  static VelmoraPaymentResult Fail(std::string errorCode, std::string message) {
+    return {.ErrorCode = std::move(errorCode), .Message = std::move(message)};
+  }
+
+  bool Success = false;
+  std::string PayUrl;
+  std::string ErrorCode;
+  std::string Message;
+};
+
+/// Creates payments and talks to the server's jewel wallet, of which the profile's jewel count is only a copy.
+class VelmoraPaymentClient : public Component {
+ public:
+  using WalletBalanceCallback = std::function<void(bool success, int balance)>;
+
+  static VelmoraPaymentClient& GetOrCreate();
+
+  static bool IsCheckoutActive();
+  static bool TryBeginCheckoutSession();
+  static void EndCheckoutSession();
+
+  Task<VelmoraPaymentResult> CreatePayment(PayType payType);
+  Task<VelmoraPaymentResult> CreatePaymentByProductCode(std::string productCode);
+  Task<VelmoraPaymentResult> CreatePaymentByCustomAmount(std::string amountText);
+
+  // These three run on the client itself, so that hiding a box or changing the scene doesn't drop them. A callback is
+  // skipped once its `owner`, if given, is gone. An answer that arrives after the account has changed is a failure.
+  /// `action` is "add" or "deduct".
+  void ChangeWalletToLocal(std::string action, int amount, std::string bizNo, std::string subject,
+                           const Referable* owner = nullptr, WalletBalanceCallback callback = {});
+  void RefreshWalletBalanceToLocal(const Referable* owner = nullptr, WalletBalanceCallback callback = {});
+  /// Reads the balance until it has grown or the time is up, then ends the checkout.
+  void PollWalletBalanceToLocal();
+
+  /// The number that identifies one wallet change of the stored account.
+  static std::string BuildWalletBizNo(std::string_view prefix, std::string_view detail);
+  /// -1 when there is none.
+  static int GetLastSyncedWalletBalance();
+  static void ApplyWalletBalance(int balance);
+
+ private:
+  static Task<std::optional<int>> ChangeWallet(std::string action, int amount, std::string bizNo, std::string subject);
+  static Task<std::optional<int>> ReadWallet();
+  static Routine IEPoll();
+};
+
+}  // namespace Marbeck::ScriptsPublic
