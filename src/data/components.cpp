@@ -1,9 +1,12 @@
 #include "data/components.h"
 
+#include "data/manager_game.h"
 #include "platform/core/component_registry.h"
 
 namespace Marbeck {
 
-void RegisterDataComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterDataComponents(ComponentRegistry& registry) {
+  registry.Add<ManagerGame>("ManagerGame");
+}
 
 }  // namespace Marbeck

@@ -101,7 +101,7 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
   bool GetFirstTwoStar() { return ParsedBool("FirstTwoStar"); }
   void SetFirstTwoStar(bool state) { WriteBoolText("FirstTwoStar", state); }
 
-  // Lists with an entry for each level. A level that was never written reads as 0.
+  // Lists with an entry for each level. A level that was never written reads as 0, and gaps are filled with zeros.
   std::vector<int> GetLevelStarState() { return ReadList<int>("LevelStarState"); }
   void SetLevelStarState(const std::vector<int>& values) { WriteList("LevelStarState", values); }
   int GetLevelStarState(int level) { return LevelEntry("LevelStarState", level); }

@@ -14,7 +14,10 @@ namespace Marbeck::ScriptsData {
 /// Names a top-level value of the profile, or a member of one of its nested objects.
 struct ProfileKey {
   ProfileKey(const char* keyName) : name(keyName) {}
+  ProfileKey(std::string_view keyName) : name(keyName) {}
   ProfileKey(std::string_view keyName, std::string_view secondKeyName) : name(keyName), member(secondKeyName) {}
+
+  std::string_view Last() const { return member.value_or(name); }
 
   std::string_view name;
   std::optional<std::string_view> member;
@@ -84,7 +87,8 @@ class ProfileStore {
   const Json& Value(ProfileKey key);
   const Json& Default(ProfileKey key) const;
   const Json& Repair(ProfileKey key);
-  Json& Section(std::string_view name);
+  /// The object that holds the key; a nested one that is missing or damaged is restored first.
+  Json& ParentOf(ProfileKey key);
 
   std::string DataFileName;
   Json jsonData;

@@ -7,6 +7,15 @@
 
 namespace Marbeck::ScriptsData {
 
+/// A reward id and how many of it.
+struct RewardAmount {
+  /// Reads the two numbers on either side of the separator; what is not a number is logged and reads as 0.
+  static RewardAmount Parse(std::string_view text, char separator = '*');
+
+  int rewardId = 0;
+  int count = 0;
+};
+
 /// What a reward id stands for.
 class RewardData : public IData, public SingletonBase<RewardData> {
  public:

@@ -25,7 +25,10 @@ std::optional<std::vector<T>> TryStringToAnyTypeArray(std::string_view text, cha
 template <typename T>
 std::string AnyTypeArrayToString(const std::vector<T>& values, std::string_view separator);
 
-/// The first three pieces; a missing one reads as 0.
+/// Of each entry of a "|"-joined list, the number before its first "*".
+std::vector<int> LeadingNumbers(std::string_view text);
+
+/// The first three pieces; one that is missing or no number is logged and reads as 0.
 Vec3 StringToVector3(std::string_view text, char separator, bool haveBrackets = false);
 
 /// Reads a member's name or its number.

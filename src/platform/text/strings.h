@@ -18,6 +18,5 @@ std::string ToLower(std::string_view text);
 
 /// Removes the first character from a non-empty UTF-8 text and returns it; a malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
-void AppendCodePoint(std::string& text, char32_t codePoint);
 
 }  // namespace Marbeck::Platform

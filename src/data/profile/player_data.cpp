@@ -1,0 +1,205 @@
+#include "data/profile/player_data.h"
+
+#include <algorithm>
+
+#include "data/profile/profile_observer.h"
+#include "data/tools/id_tool.h"
+#include "platform/core/log.h"
+#include "platform/text/json_tree.h"
+
+namespace Marbeck::ScriptsData {
+namespace {
+
+// The Telvoss edition tops a currency up whenever it runs low.
+constexpr int kTopUpThreshold = 9999;
+constexpr int kTopUpCount = 9999999;
+
+constexpr float kSilentVolume = 0.01f;
+
+bool IsCurrency(ItemType type) {
+  return type == ItemType::Coin || type == ItemType::Jewel;
+}
+
+bool NeedsTopUp(ItemType type, int count) {
+  return IsCurrency(type) && count <= kTopUpThreshold &&
+         Service<ProfileHost>().Edition() == PayVersionItemType::Telvoss;
+}
+
+void Report(AchievementType type, int amount) {
+  Service<ProfileAchievements>().Check(type, amount);
+}
+
+}  // namespace
+
+PlayerData::PlayerData() {
+  InitData(GetDataFileNameForAccount(Service<ProfileAccount>().Account()));
+}
+
+bool PlayerData::ImportJson(std::string_view json) {
+  if (json.empty()) return false;
+  Json imported = JsonTree::Read(json);
+  if (!imported.IsObject()) {
+    Log::Warning("[VelmoraUserData] Server data is not a JSON object.");
+    return false;
+  }
+  Adopt(std::move(imported));
+  SaveLocalDataOnly();
+  for (const ItemType type : {ItemType::Strength, ItemType::Coin, ItemType::Jewel}) {
+    ChangeEventOf(type)->Raise(GetItemNum(type));
+  }
+  ProfileReplacedEvent.Raise();
+  return true;
+}
+
+void PlayerData::SwitchToAccount(std::string_view account) {
+  const std::string fileName = GetDataFileNameForAccount(account);
+  if (fileName == GetDataFileName()) return;
+  SaveLocalDataOnly();
+  InitData(fileName);
+  Log::Info("[VelmoraAuth] PlayerData switched. file={}", fileName);
+  ProfileReplacedEvent.Raise();
+}
+
+void PlayerData::SwitchToCurrentAuthAccount() {
+  SwitchToAccount(Service<ProfileAccount>().Account());
+}
+
+void PlayerData::ClearPlayerDataChangeEvent() {
+  for (auto* event : {&UpdateModelChangeEvent, &SpeedUpChangeEvent, &FlyBombChangeEvent, &ShieldChangeEvent,
+                      &CoinChangeEvent, &JewelChangeEvent, &StrengthChangeEvent}) {
+    event->Clear();
+  }
+}
+
+int PlayerData::GetItemNum(ItemType type) {
+  const std::string_view name = EnumName(type);
+  return name.empty() ? 0 : ReadInt({"Item", name});
+}
+
+void PlayerData::SetItemNum(ItemType type, int count) {
+  const std::string_view name = EnumName(type);
+  if (name.empty()) return Log::Error("Error Type : {}", static_cast<int>(type));
+
+  Write({"Item", name}, NeedsTopUp(type, count) ? kTopUpCount : count);
+  if (const auto* event = ChangeEventOf(type)) event->Raise(count);
+  const bool changesOften = IsCurrency(type) || type == ItemType::Strength;
+  PersistDataChange(!changesOften);
+}
+
+void PlayerData::AddItemNum(ItemType type, int count) {
+  SetItemNum(type, SaturateToInt(std::int64_t{GetItemNum(type)} + count));
+  if (type == ItemType::Coin) Report(AchievementType::CollectCoin_Total, count);
+  if (type == ItemType::Jewel) Report(AchievementType::CollectJewel_Total, count);
+}
+
+void PlayerData::ReduceItemNum(ItemType type, int count) {
+  SetItemNum(type, SaturateToInt(std::int64_t{GetItemNum(type)} - count));
+}
+
+ItemType PlayerData::ItemNamed(std::string_view name) {
+  const auto type = ConvertTool::StringToEnum<ItemType>(name);
+  if (!type) Log::Error("[PlayerData] '{}' is not an item type.", name);
+  return type.value_or(ItemType{});
+}
+
+PlayerDataChangeEvent<int>* PlayerData::ChangeEventOf(ItemType type) {
+  switch (type) {
+    case ItemType::Coin:
+      return &CoinChangeEvent;
+    case ItemType::Jewel:
+      return &JewelChangeEvent;
+    case ItemType::Strength:
+      return &StrengthChangeEvent;
+    case ItemType::FlyBomb:
+      return &FlyBombChangeEvent;
+    case ItemType::ProtectShield:
+      return &ShieldChangeEvent;
+    case ItemType::SpeedUp:
+      return &SpeedUpChangeEvent;
+    case ItemType::Magnet:
+      return &MagnetChangeEvent;
+    case ItemType::ColorEgg:
+      return &EggChangeEvent;
+    default:
+      return nullptr;
+  }
+}
+
+void PlayerData::SetSelectedModel(int modelId) {
+  Write("SelectedModel", modelId);
+  SelectedModelChangeEvent.Raise(modelId);
+  PersistDataChange(true);
+}
+
+void PlayerData::SetModelState(const std::vector<int>& modelIds) {
+  WriteList("ModelState", modelIds);
+  if (!modelIds.empty()) Report(AchievementType::Role_Count_Total, static_cast<int>(modelIds.size()));
+  PersistDataChange(true);
+}
+
+void PlayerData::UpdateModelState(int modelId) {
+  auto owned = GetModelState();
+  if (const auto same = std::ranges::find(owned, IDTool::GetModelType(modelId), IDTool::GetModelType);
+      same != owned.end()) {
+    *same = modelId;
+  } else {
+    owned.push_back(modelId);
+  }
+  SetModelState(owned);
+  UpdateModelChangeEvent.Raise(modelId);
+  Report(AchievementType::AnyRole_Level, IDTool::GetModelLevel(modelId));
+}
+
+void PlayerData::SetGameMode(std::string_view mode) {
+  if (ParseEnum<GameMode>(mode)) WriteText("GameMode", mode);
+}
+
+void PlayerData::AddFreeRebornTimes() {
+  SetFreeRebornTimes(SaturateToInt(std::int64_t{GetFreeRebornTimes()} + 1));
+}
+
+void PlayerData::SetMusicState(bool state) {
+  Write("MusicState", state);
+  SaveData();
+}
+
+void PlayerData::SetMusicVolume(float volume) {
+  Write("MusicVolume", Clamp01(volume));
+  SaveData();
+}
+
+bool PlayerData::EnsureMusicEnabledForPlayback(std::string_view musicName) {
+  const bool wasEnabled = GetMusicState();
+  const float wasVolume = GetMusicVolume();
+  const bool wasSilent = wasVolume <= kSilentVolume;
+  if (wasEnabled && !wasSilent) return false;
+
+  Write("MusicState", true);
+  if (wasSilent) Write("MusicVolume", 1.0f);
+  Log::Warning("[VelmoraAudio] Repaired music settings before playback. music={} wasEnabled={} wasVolume={}", musicName,
+               FormatBool(wasEnabled), FormatFloat(wasVolume));
+  PersistDataChange(true);
+  return true;
+}
+
+void PlayerData::SetForeverDoubleCoin(int value) {
+  Write("ForeverDoubleCoin", value);
+  Service<ProfileShop>().RefreshDoubleCoinShow();
+}
+
+void PlayerData::SetHuiKuiBigGiftState(int giftId) {
+  auto taken = GetHuiKuiBigGiftState();
+  taken.push_back(giftId);
+  WriteList("HuiKuiBigGiftState", taken);
+}
+
+bool PlayerData::CheckHasGetedHuiKuiBigGiftState(int giftId) {
+  return std::ranges::count(GetHuiKuiBigGiftState(), giftId) > 0;
+}
+
+PayType PlayerData::GetCommonGiftType() {
+  return Read<PayType>({"CommonGift", "GiftType"},
+                       [](const Json& value) { return ConvertTool::StringToEnum<PayType>(value.AsString()); });
+}
+
+}  // namespace Marbeck::ScriptsData

@@ -1,0 +1,187 @@
+#include "data/profile/profile_store.h"
+
+#include "data/profile/profile_observer.h"
+#include "data/tools/des_code.h"
+#include "data/tools/file_tool.h"
+#include "data/tools/json_defaults.h"
+#include "platform/core/assets.h"
+#include "platform/core/log.h"
+#include "platform/core/service.h"
+#include "platform/storage/data_folder.h"
+#include "platform/text/date_time.h"
+#include "platform/text/json_tree.h"
+
+namespace Marbeck::ScriptsData {
+namespace {
+
+Json ObjectOrEmpty(std::string_view text) {
+  Json parsed = JsonTree::Read(text);
+  return parsed.IsObject() ? parsed : Json::MakeObject();
+}
+
+/// Makes a converter of a text parser.
+template <auto kParse>
+auto FromText(const Json& value) {
+  return kParse(JsonTree::TextOf(value));
+}
+
+}  // namespace
+
+std::string ProfileStore::GetDataFileNameForAccount(std::string_view account) {
+  if (account.empty()) return std::string(DefaultDataFileName);
+  return std::string(AccountDataFilePrefix) + SanitizeAccountForFileName(account);
+}
+
+std::string ProfileStore::SanitizeAccountForFileName(std::string_view account) {
+  const std::string lower = ToLower(account);
+  std::string safe;
+  for (std::string_view rest = lower; !rest.empty();) {
+    const char32_t c = TakeCodePoint(rest);
+    safe += (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? static_cast<char>(c) : '_';
+  }
+  return safe;
+}
+
+std::string ProfileStore::GetDefaultDataTemplateText() {
+  return Assets::ReadText("Data/PlayerData").value_or("{}");
+}
+
+void ProfileStore::InitData(std::string_view fileName) {
+  DataFileName = fileName;
+  const std::string templateText = GetDefaultDataTemplateText();
+  originalFileJsonData = ObjectOrEmpty(templateText);
+  if (FileTool::IsFileExists(DataFileName)) {
+    jsonData = JsonTree::Read(DesCode::ReadFile(DataFileName).value_or(""));
+    if (jsonData.IsObject()) return;
+    DataFolder::SetAside(DataFileName);
+  }
+  jsonData = originalFileJsonData;
+  DesCode::WriteFile(DataFileName, templateText);
+  Service<ProfileAccount>().SaveFileReset(DataFileName);
+}
+
+void ProfileStore::Adopt(Json profile) {
+  jsonData = std::move(profile);
+  MergeMissingDefaults(jsonData, originalFileJsonData);
+}
+
+Json ProfileStore::GetProperty(std::string_view keyName) {
+  return Value(keyName);
+}
+
+Json ProfileStore::GetProperty(std::string_view keyName, std::string_view secondKeyName) {
+  return Value({keyName, secondKeyName});
+}
+
+void ProfileStore::SetProperty(std::string_view keyName, Json value) {
+  Write(keyName, std::move(value));
+}
+
+void ProfileStore::SetProperty(std::string_view keyName, std::string_view secondKeyName, Json value) {
+  Write({keyName, secondKeyName}, std::move(value));
+}
+
+void ProfileStore::SaveLocalDataOnly() {
+  DesCode::WriteFile(DataFileName, ExportJson());
+}
+
+void ProfileStore::SaveData() {
+  SaveLocalDataOnly();
+  Service<ProfileAccount>().QueueSaveCurrentPlayerData();
+}
+
+void ProfileStore::PersistDataChange(bool flushCloudSave) {
+  SaveData();
+  if (flushCloudSave) Service<ProfileAccount>().FlushSaveCurrentPlayerData();
+}
+
+std::string ProfileStore::ExportJson() const {
+  return JsonTree::Write(jsonData);
+}
+
+int ProfileStore::ReadInt(ProfileKey key) {
+  return Read<int>(key, [](const Json& value) { return value.IsInt() ? std::optional(value.AsInt()) : std::nullopt; });
+}
+
+bool ProfileStore::ReadBool(ProfileKey key) {
+  return Read<bool>(key,
+                    [](const Json& value) { return value.IsBool() ? std::optional(value.AsBool()) : std::nullopt; });
+}
+
+std::string ProfileStore::ReadText(ProfileKey key) {
+  return Read<std::string>(
+      key, [](const Json& value) { return value.IsString() ? std::optional(value.AsString()) : std::nullopt; });
+}
+
+int ProfileStore::ParsedInt(ProfileKey key) {
+  return Read<int>(key, FromText<ParseInt>);
+}
+
+bool ProfileStore::ParsedBool(ProfileKey key) {
+  return Read<bool>(key, FromText<ParseBool>);
+}
+
+float ProfileStore::ParsedFloat(ProfileKey key) {
+  return Read<float>(key, FromText<ParseFloat>);
+}
+
+std::int64_t ProfileStore::ParsedTicks(ProfileKey key) {
+  return Read<std::int64_t>(key, FromText<ParseInt64>);
+}
+
+template <typename T>
+std::vector<T> ProfileStore::ReadList(ProfileKey key) {
+  return Read<std::vector<T>>(key, [](const Json& value) {
+    return value.IsString() ? ConvertTool::TryStringToAnyTypeArray<T>(value.AsString(), '|') : std::nullopt;
+  });
+}
+
+template std::vector<int> ProfileStore::ReadList(ProfileKey);
+template std::vector<float> ProfileStore::ReadList(ProfileKey);
+template std::vector<std::string> ProfileStore::ReadList(ProfileKey);
+
+void ProfileStore::Write(ProfileKey key, Json value) {
+  ParentOf(key).Set(key.Last(), std::move(value));
+}
+
+void ProfileStore::WriteText(ProfileKey key, std::string_view text) {
+  Write(key, text);
+}
+
+void ProfileStore::WriteBoolText(ProfileKey key, bool state) {
+  Write(key, FormatBool(state));
+}
+
+void ProfileStore::WriteTicks(ProfileKey key, std::int64_t ticks) {
+  Write(key, std::to_string(ticks));
+}
+
+void ProfileStore::WriteNow(ProfileKey key) {
+  Write(key, DateTime::Now().ToString());
+}
+
+const Json& ProfileStore::Value(ProfileKey key) {
+  Json& parent = ParentOf(key);
+  if (const Json* value = parent.Find(key.Last())) return *value;
+  const Json& fallback = Default(key);
+  return fallback.IsNull() ? fallback : parent.Set(key.Last(), fallback);
+}
+
+const Json& ProfileStore::Default(ProfileKey key) const {
+  const Json& top = originalFileJsonData[key.name];
+  return key.member ? top[*key.member] : top;
+}
+
+const Json& ProfileStore::Repair(ProfileKey key) {
+  Log::Warning("[PlayerData] {}{}{} holds no usable value. Using the default.", key.name, key.member ? "." : "",
+               key.member.value_or(""));
+  return ParentOf(key).Set(key.Last(), Default(key));
+}
+
+Json& ProfileStore::ParentOf(ProfileKey key) {
+  if (!key.member) return jsonData;
+  if (!jsonData[key.name].IsObject()) Repair(key.name);
+  return *jsonData.Find(key.name);
+}
+
+}  // namespace Marbeck::ScriptsData
