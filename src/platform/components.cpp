@@ -4,10 +4,12 @@
 #include "platform/core/component_registry.h"
 #include "platform/core/interpolated.h"
 #include "platform/core/object_pool.h"
+#include "platform/render/components.h"
 
 namespace Marbeck::Platform {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
+  RegisterRenderComponents(registry);
   registry.Add<AudioSource>("AudioSource");
   registry.Add<Interpolated>("Interpolated");
   registry.Add<ObjectPool>("ObjectPool");

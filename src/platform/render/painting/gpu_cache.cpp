@@ -1,0 +1,74 @@
+#include "platform/render/painting/gpu_cache.h"
+
+#include "platform/core/log.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/geometry/mesh.h"
+#include "platform/render/sprite.h"
+
+namespace Marbeck::Platform {
+namespace {
+
+constexpr int kSoftDiscSize = 64;
+constexpr float kSoftDiscCore = 0.25f;
+constexpr Pixel kMissingPixel{255, 0, 255, 255};
+
+Texture MakeSoftDisc(TextureFilter filter) {
+  Bitmap disc = Bitmap::Filled(kSoftDiscSize, kSoftDiscSize, Pixel{0});
+  for (int y = 0; y < kSoftDiscSize; ++y) {
+    for (int x = 0; x < kSoftDiscSize; ++x) {
+      const float radius = glm::length(Vec2(x, y) * (2.0f / (kSoftDiscSize - 1)) - 1.0f);
+      disc.At(x, y) = Pixel(255 * (1 - glm::smoothstep(kSoftDiscCore, 1.0f, radius)));
+    }
+  }
+  return {disc.width, disc.height, disc.pixels.data(), TextureFormat::Rgba, filter};
+}
+
+VertexArray Upload(const Mesh& mesh) {
+  using enum VertexAttribute::Type;
+  static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + sizeof(float));
+  VertexArray buffers(sizeof(Vertex),
+                      {{3, Float, offsetof(Vertex, position)},
+                       {3, Float, offsetof(Vertex, normal)},
+                       {2, Float, offsetof(Vertex, uv)},
+                       {4, Float, offsetof(Vertex, color)},
+                       {2, Float, offsetof(Vertex, glow)}},
+                      VertexArray::Usage::Static);
+  buffers.Upload(std::as_bytes(std::span(mesh.vertices)), mesh.indices);
+  return buffers;
+}
+
+Bitmap LoadPixels(const Sprite& sprite) {
+  std::optional<Bitmap> bitmap = Bitmap::LoadPng(sprite.bakedFile);
+  if (!bitmap) {
+    Log::Error("The sprite {} hasn't been baked: {} can't be read", sprite.name, sprite.bakedFile.string());
+    return Bitmap::Filled(1, 1, kMissingPixel);
+  }
+  bitmap->PremultiplyAlpha();
+  return std::move(*bitmap);
+}
+
+}  // namespace
+
+GpuCache::GpuCache(TextureFilter filter) : filter_(filter), softDisc_(MakeSoftDisc(filter)) {}
+
+const VertexArray& GpuCache::BuffersOf(const std::shared_ptr<const Mesh>& mesh) {
+  auto entry = meshes_.find(mesh.get());
+  if (entry == meshes_.end() || entry->second.mesh.expired()) {
+    entry = meshes_.insert_or_assign(mesh.get(), MeshEntry{mesh, Upload(*mesh)}).first;
+  }
+  return entry->second.buffers;
+}
+
+const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap) {
+  const std::pair key(&sprite, wrap);
+  if (const auto known = textures_.find(key); known != textures_.end()) return known->second;
+  const Bitmap bitmap = LoadPixels(sprite);
+  return textures_.try_emplace(key, bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap)
+      .first->second;
+}
+
+void GpuCache::ReleaseUnused() {
+  std::erase_if(meshes_, [](const auto& entry) { return entry.second.mesh.expired(); });
+}
+
+}  // namespace Marbeck::Platform

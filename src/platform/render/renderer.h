@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/draw_stats.h"
+
+namespace Marbeck::Platform {
+
+class Camera;
+class CameraOverlay;
+class GpuCache;
+class ScenePainter;
+class Texture;
+class Window;
+struct Sprite;
+
+/// `Full` multisamples and lights every pixel; `Frugal` is what a software renderer can keep up with.
+enum class RenderQuality { BestForDevice, Full, Frugal };
+
+/// Draws the current runtime's cameras into the window. It holds every GL object, so the game runs without one.
+/// It serves one runtime, and is destroyed before its window.
+class Renderer {
+ public:
+  explicit Renderer(Window& window, RenderQuality quality = RenderQuality::BestForDevice);
+  ~Renderer();
+
+  void SetOverlay(std::unique_ptr<CameraOverlay> overlay);
+
+  /// Has the driver compile its shaders now rather than in the middle of a race. It leaves rubbish on the screen.
+  void WarmUp();
+  /// Draws every enabled camera, in depth order, at the size of the runtime's `Screen`. Call it in `Phase::Draw`.
+  void DrawFrame();
+  /// Waits until the device has drawn all that it was given.
+  void Finish();
+  /// The frame last drawn, until it is presented.
+  Bitmap ReadPixels() const;
+  const DrawStats& stats() const { return stats_; }
+
+  /// The sprite's pixels, premultiplied and loaded on first use.
+  const Texture& TextureOf(const Sprite& sprite);
+  /// Lets an overlay add one of its draws to the statistics.
+  void CountDraw(std::size_t triangles) { stats_.Count(triangles); }
+
+ private:
+  void DrawCamera(const Camera& camera);
+
+  DrawStats stats_;
+  std::unique_ptr<GpuCache> cache_;
+  std::unique_ptr<ScenePainter> painter_;
+  std::unique_ptr<CameraOverlay> overlay_;
+};
+
+}  // namespace Marbeck::Platform
