@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 
 #include "platform/core/fields.h"
+#include "platform/render/insertion_sort.h"
 #include "platform/render/screen.h"
 
 namespace Marbeck::Platform {
@@ -45,7 +46,7 @@ void Camera::Describe(Fields& fields) {
 
 std::vector<Camera*> Camera::All() {
   std::vector<Camera*> cameras = AllActive();
-  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  InsertionSort(cameras, [](const Camera* camera) { return camera->depth; });
   return cameras;
 }
 

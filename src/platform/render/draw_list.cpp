@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/render/camera.h"
+#include "platform/render/insertion_sort.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/visual.h"
@@ -90,16 +91,15 @@ void DrawList::Cover(const Bounds& bounds) {
 }
 
 void DrawList::Sort() {
-  std::ranges::stable_sort(backdrops_, {}, [](const MeshDraw& draw) {
-    return std::pair(!draw.material->IsSolid(), draw.sortingOrder);
-  });
+  InsertionSort(backdrops_,
+                [](const MeshDraw& draw) { return std::pair(!draw.material->IsSolid(), draw.sortingOrder); });
   // Near to far, so that hidden pixels are never shaded; untextured first, since those are the cheap ones to cover.
-  std::ranges::stable_sort(solids_, {},
-                           [](const MeshDraw& draw) { return std::pair(draw.texture != nullptr, draw.distance); });
-  std::ranges::stable_sort(blended_, {}, [](const MeshDraw& draw) {
+  std::ranges::sort(solids_, {},
+                    [](const MeshDraw& draw) { return std::pair(draw.texture != nullptr, draw.distance); });
+  InsertionSort(blended_, [](const MeshDraw& draw) {
     return std::tuple(draw.material->blend != Blend::Opaque, draw.sortingOrder, -draw.distance);
   });
-  std::ranges::stable_sort(quadBatches_, {}, [](const QuadBatch& batch) {
+  InsertionSort(quadBatches_, [](const QuadBatch& batch) {
     return std::tuple(batch.style.floating, batch.style.sortingOrder, batch.style.additive);
   });
 }

@@ -16,9 +16,13 @@ constexpr float kSmallestRoundingPixels = 1.2f;
 constexpr float kSharpCornerCosine = 0.75f;  // about 41 degrees
 constexpr float kShortestMiterCosine = 0.25f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
-Vec2 RightOf(Vec2 from, Vec2 to) { return glm::normalize(Vec2(to.y - from.y, from.x - to.x)); }
+Vec2 RightOf(Vec2 from, Vec2 to) {
+  return glm::normalize(Vec2(to.y - from.y, from.x - to.x));
+}
 
 Vec4 CatmullRom(Vec4 a, Vec4 b, Vec4 c, Vec4 d, float t) {
   return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
@@ -75,9 +79,9 @@ std::vector<Vec4> SmoothCurve(const std::vector<Vec4>& points, Ends ends, Finene
 
 std::vector<Vec2> SmoothCurve(const std::vector<Vec2>& points, Ends ends, Fineness fineness) {
   std::vector<Vec4> wide;
-  for (const Vec2 point : points) wide.emplace_back(point, 0, 0);
+  for (const Vec2& point : points) wide.emplace_back(point, 0, 0);
   std::vector<Vec2> curve;
-  for (const Vec4 point : SmoothCurve(wide, ends, fineness)) curve.emplace_back(point);
+  for (const Vec4& point : SmoothCurve(wide, ends, fineness)) curve.emplace_back(point);
   return curve;
 }
 

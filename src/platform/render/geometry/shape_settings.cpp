@@ -16,7 +16,7 @@ void DescribePoints(Fields& fields, std::string_view name, std::vector<Point>& p
 
 std::vector<Vec4> TubePath(const ShapeSettings& shape, Fineness fineness) {
   std::vector<Vec4> path;
-  for (const Vec3 point : shape.tube) {
+  for (const Vec3& point : shape.tube) {
     const float along = static_cast<float>(path.size()) / static_cast<float>(shape.tube.size() - 1);
     path.emplace_back(point, Lerp(shape.radius.x, shape.radius.y, along));
   }

@@ -11,13 +11,17 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-float Fraction(int step, int steps) { return static_cast<float>(step) / static_cast<float>(steps); }
+float Fraction(int step, int steps) {
+  return static_cast<float>(step) / static_cast<float>(steps);
+}
 
 int StepsOver(float degrees, int sides) {
   return std::max(1, static_cast<int>(std::ceil(static_cast<float>(sides) * degrees / kFullTurn)));
 }
 
-Vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+Vec2 Direction(float degrees) {
+  return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
 
 /// Lays a texture over the shape as it is seen from -z.
 Vec2 FrontUv(Vec3 position, const Bounds& bounds) {
@@ -92,7 +96,7 @@ Mesh SweepWithCaps(const Outline& outline, const Outline& rim) {
   const auto triangles = Triangulate(cap);
   for (const float side : {-1.0f, 1.0f}) {
     std::vector<uint32_t> corners;
-    for (const Vec2 point : cap) {
+    for (const Vec2& point : cap) {
       corners.push_back(builder.AddVertex({.position = {point, side * rim.back().position.y}, .normal = {0, 0, side}}));
     }
     for (const auto& [a, b, c] : triangles) builder.AddTriangle(corners[a], corners[b], corners[c]);
@@ -146,7 +150,7 @@ Mesh Box(Vec3 size, float rounding, Fineness fineness) {
   if (steps == 0) return WithFrontUvs(SharpBox(half));
   Outline outline;
   float angle = 0;
-  for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+  for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
     AppendArc(outline, corner * (Vec2(half) - radius), radius, angle, angle + 90, steps);
     angle += 90;
   }

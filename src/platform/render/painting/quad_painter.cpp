@@ -77,7 +77,7 @@ void QuadPainter::Paint(const DrawList& list, std::span<const QuadBatch> batches
 void QuadPainter::Append(const Quad& quad, bool additive) {
   const Color color(Vec3(quad.color) * quad.color.a, additive ? 0 : quad.color.a);
   const auto first = static_cast<uint32_t>(corners_.size());
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     corners_.push_back({quad.center + quad.right * (2 * uv.x - 1) + quad.up * (1 - 2 * uv.y), uv, color});
   }
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
