@@ -5,6 +5,7 @@
 #include "platform/core/interpolated.h"
 #include "platform/core/object_pool.h"
 #include "platform/render/components.h"
+#include "platform/ui/components.h"
 
 namespace Marbeck::Platform {
 
@@ -13,6 +14,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<AudioSource>("AudioSource");
   registry.Add<Interpolated>("Interpolated");
   registry.Add<ObjectPool>("ObjectPool");
+  RegisterCanvasComponents(registry);
 }
 
 }  // namespace Marbeck::Platform

@@ -23,7 +23,7 @@ Affine LocalToCanvas(const SceneObject& object);
 /// Not a number when the object is scaled to nothing.
 Vec2 CanvasToLocal(const SceneObject& object, Vec2 point);
 /// The upright rectangle around `area` once it is mapped.
-Area Bounds(const Affine& mapping, const Area& area);
+Area MapArea(const Affine& mapping, const Area& area);
 
 /// One of nine places in a rectangle.
 enum class Align { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };

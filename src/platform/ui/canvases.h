@@ -21,6 +21,7 @@ struct CanvasNode {
   bool grey = false;
   Area clip = Area::Everything();
   int sortingOrder = 0;
+  std::size_t hierarchyOrder = 0;
   bool overlay = false;
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/ui/drawing/draw_list.h"
+#include "platform/ui/drawing/quad_batcher.h"
 #include "platform/ui/text/glyph_atlas.h"
 
 namespace Marbeck::Platform {
 
 /// What a graphic paints with: it adds quads in its own space, then fills them.
 struct Brush {
-  DrawList& list;
+  QuadBatcher& batcher;
   GlyphAtlas& atlas;
-  std::vector<Quad>& quads;
+  std::vector<UiQuad>& quads;
   Affine toPixels;
   Color tint;
   bool grey;

@@ -8,7 +8,7 @@
 #include "platform/render/gl/texture.h"
 #include "platform/render/gl/vertex_array.h"
 #include "platform/ui/canvases.h"
-#include "platform/ui/drawing/draw_list.h"
+#include "platform/ui/drawing/quad_batcher.h"
 #include "platform/ui/text/glyph_atlas.h"
 
 namespace Marbeck::Platform {
@@ -37,8 +37,8 @@ class CanvasPainter : public CameraOverlay {
   VertexArray buffers_;
 
   std::vector<CanvasNode> nodes_;
-  DrawList list_;
-  std::vector<Quad> quads_;
+  QuadBatcher batcher_;
+  std::vector<UiQuad> quads_;
   std::vector<UiVertex> vertices_;
   std::vector<std::uint32_t> indices_;
 };

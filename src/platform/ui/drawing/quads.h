@@ -9,7 +9,7 @@
 namespace Marbeck::Platform {
 
 /// Four corners in order around the edge, with their texture coordinates; a triangle repeats its last corner.
-struct Quad {
+struct UiQuad {
   std::array<glm::vec2, 4> corners;
   std::array<glm::vec2, 4> uvs;
 };
@@ -18,12 +18,12 @@ struct Quad {
 /// (left, bottom, right, top).
 namespace Quads {
 
-Quad Simple(const Area& area, const Area& uv);
+UiQuad Simple(const Area& area, const Area& uv);
 /// `uvBorder` is in fractions of the picture. Borders that don't fit shrink together, keeping corners round.
-void AddSliced(std::vector<Quad>& quads, const Area& area, const Area& uv, glm::vec4 border, glm::vec4 uvBorder);
-void AddTiled(std::vector<Quad>& quads, const Area& area, const Area& uv, glm::vec2 tileSize);
+void AddSliced(std::vector<UiQuad>& quads, const Area& area, const Area& uv, glm::vec4 border, glm::vec4 uvBorder);
+void AddTiled(std::vector<UiQuad>& quads, const Area& area, const Area& uv, glm::vec2 tileSize);
 /// A sector that starts at twelve o'clock; `turns` runs from -1 (anticlockwise) to 1.
-void AddSector(std::vector<Quad>& quads, const Area& area, const Area& uv, float turns);
+void AddSector(std::vector<UiQuad>& quads, const Area& area, const Area& uv, float turns);
 
 }  // namespace Quads
 }  // namespace Marbeck::Platform

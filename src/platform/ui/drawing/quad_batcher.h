@@ -27,7 +27,7 @@ struct UiVertex {
 };
 
 /// Gathers quads into few batches: they join an earlier batch whenever nothing drawn since lies over or under them.
-class DrawList {
+class QuadBatcher {
  public:
   struct Batch {
     DrawState state;
@@ -36,7 +36,7 @@ class DrawList {
   };
 
   /// `color` is not premultiplied.
-  void Add(std::span<const Quad> quads, const Affine& toPixels, glm::vec4 color, const DrawState& state);
+  void Add(std::span<const UiQuad> quads, const Affine& toPixels, glm::vec4 color, const DrawState& state);
   void Clear() { count_ = 0; }
   std::span<const Batch> Batches() const { return {batches_.data(), count_}; }
 

@@ -1,0 +1,65 @@
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/ui/drawing/canvas_painter.h"
+#include "tests/platform/ui/canvas_test.h"
+
+namespace Marbeck {
+namespace {
+
+MATCHER_P3(IsColor, r, g, b, "") {
+  *result_listener << "is " << +arg.r << ", " << +arg.g << ", " << +arg.b;
+  return glm::distance(Vec3(arg), Vec3(r, g, b)) < 6;
+}
+
+class CanvasDrawing : public CanvasTest {
+ protected:
+  void Draw(const std::string& children) {
+    std::string error;
+    const auto window = Window::Open({.offscreen = true}, error);
+    ASSERT_TRUE(window) << error;
+    Build(R"({"Camera": {"clear": "Color", "layers": ["UI"]}},)" + children);
+    Renderer renderer(*window);
+    renderer.SetOverlay(std::make_unique<CanvasPainter>());
+    renderer.DrawFrame();
+    picture = renderer.ReadPixels();
+    draws = renderer.stats().draws;
+  }
+  Pixel At(float x, float y) {
+    const glm::ivec2 pixel = CanvasToWindow({x, y});
+    return picture.At(pixel.x, pixel.y);
+  }
+
+  Bitmap picture;
+  int draws = 0;
+};
+
+TEST_F(CanvasDrawing, OrdersClipsFadesAndFills) {
+  Draw(R"(
+    {"Canvas": {"sortingOrder": 1}, "Rect": {"size": 20}, "Image": {"color": "#ff0000"}},
+    {"Rect": {"size": 60}, "Image": {"color": "#00ff00", "radius": 20}},
+    {"layer": "Guide", "Rect": {"size": 400}, "Image": {}},
+    {"position": [0, 100], "Rect": {"size": 20}, "Clip": {}, "CanvasGroup": {"alpha": 0.5}, "children": [
+      {"Rect": {"size": 60}, "Image": {}}]},
+    {"position": [200, 0], "Rect": {"size": 100},
+     "Image": {"sprite": "white_square", "fillDirection": "Clockwise", "fillAmount": 0.25}},
+    {"position": [-200, 0], "layer": "Guide", "Canvas": {"overlay": true}, "Text": {"text": "I", "size": 100}})");
+  EXPECT_THAT(At(0, 0), IsColor(255, 0, 0));
+  EXPECT_THAT(At(28, 0), IsColor(0, 255, 0));
+  EXPECT_THAT(At(28, 28), IsColor(0, 0, 0));
+  EXPECT_THAT(At(0, 100), IsColor(128, 128, 128));
+  EXPECT_THAT(At(0, 120), IsColor(0, 0, 0));
+  EXPECT_THAT(At(220, 30), IsColor(255, 255, 255));
+  EXPECT_THAT(At(220, -30), IsColor(0, 0, 0));
+  EXPECT_THAT(At(-200, 0), IsColor(255, 255, 255));
+}
+
+TEST_F(CanvasDrawing, BatchesAcrossWhatDoesNotOverlap) {
+  const std::string card = R"({"Image": {"sprite": "card"}, "children": [{"Text": {"text": "x5", "outline": 2}}]},)";
+  Draw(R"({"LayoutGroup": {"spacing": 4}, "children": [)" + card + card + card + R"({}]},
+          {"Image": {"sprite": "white_square", "color": "#0000ff"}, "Rect": {"size": 40}})");
+  EXPECT_EQ(draws, 3);
+  EXPECT_THAT(At(0, 0), IsColor(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace Marbeck
