@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Marbeck {
+
+/// Connects the host-settings bridge to the profile and to the offer configuration.
+void WireShell();
+
+}  // namespace Marbeck

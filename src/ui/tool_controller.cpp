@@ -1,0 +1,31 @@
+#include "ui/tool_controller.h"
+
+#include "data/profile/player_data.h"
+#include "data/tables/model_data.h"
+#include "data/tools/id_tool.h"
+
+namespace Marbeck::ScriptsUI::ToolController {
+
+int GetTipCounnt(int modelId) {
+  PlayerData& profile = PlayerData::Instance();
+  const ModelData& heroes = ModelData::Instance();
+  if (IDTool::GetModelLevel(modelId) == 0) {
+    return profile.GetItemNum(heroes.GetUpgradeCostType(modelId)) >= heroes.GetUpgradeCost(modelId) ? 1 : 0;
+  }
+
+  int coins = profile.GetItemNum(ItemType::Coin);
+  int jewels = profile.GetItemNum(ItemType::Jewel);
+  int count = 0;
+  const int lastId = IDTool::GetModelId(IDTool::GetModelType(modelId), heroes.GetMaxLevel(modelId));
+  for (int id = modelId + 1; id <= lastId; ++id) {
+    const std::string costType = heroes.GetUpgradeCostType(id);
+    if (costType != "Coin" && costType != "Jewel") continue;
+    int& purse = costType == "Coin" ? coins : jewels;
+    purse -= heroes.GetUpgradeCost(id);
+    if (purse < 0) break;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace Marbeck::ScriptsUI::ToolController
