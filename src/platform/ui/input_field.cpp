@@ -114,7 +114,7 @@ void InputField::MoveCaret(std::size_t caret) {
   Show();
 }
 
-/// Shows as much of the value as fits around the caret.
+/// Shows as much of the value as fits around the caret, or from its start while the field rests.
 void InputField::ShowValue() {
   const std::u32string shown = contentType == ContentType::Password ? std::u32string(value_.size(), kMask) : value_;
   const float room = Rect::AreaOf(label->Object()).Size().x;
@@ -122,10 +122,11 @@ void InputField::ShowValue() {
   const auto fits = [&](std::size_t from, std::size_t to) {
     return LayOutText(std::u32string_view(shown).substr(from, to - from), format, Service<Font>()).size.x <= room;
   };
-  firstShown_ = std::min(firstShown_, caret_);
-  while (firstShown_ < caret_ && !fits(firstShown_, caret_)) ++firstShown_;
+  shownFocused_ = IsFocused();
+  std::size_t end = shownFocused_ ? caret_ : 0;
+  firstShown_ = std::min(firstShown_, end);
+  while (firstShown_ < end && !fits(firstShown_, end)) ++firstShown_;
   while (firstShown_ > 0 && fits(firstShown_ - 1, shown.size())) --firstShown_;
-  std::size_t end = caret_;
   while (end < shown.size() && fits(firstShown_, end + 1)) ++end;
   label->text = EncodeUtf8(shown.substr(firstShown_, end - firstShown_));
 }
@@ -134,6 +135,7 @@ void InputField::Show() {
   if (placeholder) placeholder->SetEnabled(value_.empty());
   if (!label) return;
   const bool focused = IsFocused();
+  if (focused != shownFocused_) ShowValue();
   const bool lit = std::fmod(Time::Real() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2;
   label->selected = focused && allSelected_;
   label->caret = focused && lit && !allSelected_ ? std::optional(caret_ - firstShown_) : std::nullopt;

@@ -52,6 +52,7 @@ class InputField : public PointerHandler {
   std::size_t caret_ = 0;
   std::size_t firstShown_ = 0;
   bool allSelected_ = false;
+  bool shownFocused_ = false;
   double caretMovedAt_ = 0;
 };
 

@@ -13,6 +13,7 @@ constexpr float kFrictionPerSecond = 4;
 constexpr float kRestingSpeed = 8;
 constexpr float kVelocityBlend = 0.6f;
 constexpr float kWheelStep = 60;
+constexpr float kThumbThickness = 5;
 
 }  // namespace
 
@@ -106,6 +107,7 @@ void ScrollList::PlaceThumb(float viewLength, float maxOffset) {
   if (maxOffset <= 0) return;
   const float from = offset_ / (viewLength + maxOffset);
   const float to = (offset_ + viewLength) / (viewLength + maxOffset);
+  thumb_->SetSize(horizontal_ ? Vec2(0, kThumbThickness) : Vec2(kThumbThickness, 0));
   if (horizontal_) return thumb_->SetAnchors({from, 0}, {to, 0});
   thumb_->SetAnchors({1, 1 - to}, {1, 1 - from});
 }

@@ -56,7 +56,8 @@ TEST_F(Form, LongValueSlidesToKeepTheCaretInView) {
   Type("somebody.with.a.long.name@example.org");
   EXPECT_THAT(The<Text>("MailText").text, testing::EndsWith("example.org"));
   EXPECT_LE(The<Text>("MailText").Layout().size.x, 200);
-  Hit(Key::Home);
+  Hit(Key::Tab);
+  RunFrames();
   EXPECT_THAT(The<Text>("MailText").text, testing::StartsWith("somebody"));
 }
 

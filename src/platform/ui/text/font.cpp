@@ -42,13 +42,13 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
   return copy;
 }
 
-/// Lays `inner` over `outer`, which encloses it.
+/// Adds the filled glyph `inner` to the band `outer` along its contours, half of which lies inside it already.
 void Merge(GlyphBitmap& outer, const GlyphBitmap& inner) {
   const glm::ivec2 corner{inner.bearing.x - outer.bearing.x, outer.bearing.y - inner.bearing.y};
   for (int y = std::max(0, -corner.y); y < std::min(inner.size.y, outer.size.y - corner.y); ++y) {
     for (int x = std::max(0, -corner.x); x < std::min(inner.size.x, outer.size.x - corner.x); ++x) {
       std::uint8_t& target = outer.coverage[(corner.y + y) * outer.size.x + corner.x + x];
-      target = std::min(255, target + inner.coverage[y * inner.size.x + x]);
+      target = std::clamp<int>(target / 2 + inner.coverage[y * inner.size.x + x], target, 255);
     }
   }
 }
