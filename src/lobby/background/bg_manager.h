@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/namespaces.h"
+#include "platform/core/component.h"
+
+namespace Marbeck::ScriptsUI {
+
+/// Puts the lobby's background behind the boxes.
+class BGManager : public Component, public Registered<BGManager> {
+ public:
+  void Show() const;
+  void Hide() const;
+
+ private:
+  void OnCreated() override { RegisterInstance(); }
+  void OnFirstFrame() override { InitBG(); }
+  void InitBG();
+
+  Handle<SceneObject> tranMainBg;
+};
+
+}  // namespace Marbeck::ScriptsUI
