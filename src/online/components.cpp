@@ -1,9 +1,12 @@
 #include "online/components.h"
 
+#include "online/account/account_login_controllor.h"
 #include "platform/core/component_registry.h"
 
 namespace Marbeck {
 
-void RegisterOnlineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterOnlineComponents(ComponentRegistry& registry) {
+  registry.Add<AccountLoginControllor>("AccountLoginControllor");
+}
 
 }  // namespace Marbeck

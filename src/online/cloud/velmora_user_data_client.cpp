@@ -1,0 +1,203 @@
+#include "online/cloud/velmora_user_data_client.h"
+
+#include "data/profile/player_data.h"
+#include "online/account/velmora_auth_session.h"
+#include "online/backend_request.h"
+#include "online/cloud/known_copies.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/net/http.h"
+#include "platform/text/strings.h"
+#include "ui/global_const.h"
+
+namespace Marbeck::ScriptsPublic {
+namespace {
+
+constexpr std::string_view ClientObjectName = "VelmoraUserDataClient";
+constexpr std::string_view UserDataPath = "/api/v1/client/user-data";
+constexpr float SaveDebounceSeconds = 2;
+constexpr std::chrono::milliseconds kQuitTimeout{3000};
+
+std::string Escape(std::string_view text) {
+  const std::string quotable = ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"");
+  return ReplaceAll(ReplaceAll(quotable, "\r", "\\r"), "\n", "\\n");
+}
+
+/// The profile as it is now, on its way to the server.
+class Upload {
+ public:
+  Upload() : profile_(PlayerData::Instance().ExportJson()) {
+    if (profile_.empty()) profile_ = "{}";
+    KnownCopies(account_).NoteSending(Copy());
+  }
+
+  HttpRequest Request() const {
+    return JsonRequest("PUT", UserDataPath,
+                       fmt::format(R"({{"app_key":"{}","account":"{}","token":"{}","data":{}}})", Escape(AppKey()),
+                                   Escape(account_), Escape(token_), profile_));
+  }
+  void Confirm() const { KnownCopies(account_).NoteHeld(Copy()); }
+  const std::string& Token() const { return token_; }
+
+ private:
+  Json Copy() const { return Json::Parse(profile_).value_or(Json()); }
+
+  std::string account_ = VelmoraAuthSession::Account();
+  std::string token_ = VelmoraAuthSession::Token();
+  std::string profile_;
+};
+
+}  // namespace
+
+VelmoraUserDataClient& VelmoraUserDataClient::GetOrCreate() {
+  return Instance() ? *Instance() : Scene::GetOrCreatePersistent<VelmoraUserDataClient>(ClientObjectName);
+}
+
+void VelmoraUserDataClient::QueueSaveCurrentPlayerData() {
+  if (auto* client = ReadyToSave()) client->QueueSave();
+}
+
+void VelmoraUserDataClient::FlushSaveCurrentPlayerData() {
+  if (auto* client = ReadyToSave()) client->StartImmediateSave();
+}
+
+Routine VelmoraUserDataClient::SyncServerFirst() {
+  if (!VelmoraAuthSession::HasStoredSession()) co_return;
+  const std::string account = VelmoraAuthSession::Account();
+  syncedAccount_.clear();
+  // A read that crossed an upload could bring back the copy that the upload has just replaced.
+  while (!upload_.expired()) co_await NextFrame();
+
+  const HttpResponse response = co_await GetUserData();
+  if (VelmoraAuthSession::Account() != account) co_return;
+  const auto copy = IsRequestOk(response) ? TryExtractDataObject(response.body) : std::nullopt;
+  if (copy && copy->Members().empty()) {
+    Log::Info("[VelmoraUserData] Server data missing or unavailable. Uploading local data.");
+    syncedAccount_ = account;
+    co_await SaveCurrentPlayerData();
+  } else if (copy && AdoptServerCopy(*copy)) {
+    syncedAccount_ = account;
+    QueueSaveCurrentPlayerData();
+  } else {
+    Log::Warning("[VelmoraUserData] Server data could not be read. Uploads are held until it can.");
+  }
+}
+
+Task<HttpResponse> VelmoraUserDataClient::GetUserData() {
+  const std::string token = VelmoraAuthSession::Token();
+  HttpResponse response =
+      co_await SendWithTimeout(GetRequest(QueryUrl(UserDataPath, VelmoraAuthSession::Account(), token)));
+  if (!IsRequestOk(response)) Log::Info("[VelmoraUserData] GET failed. {}", DescribeFailure(response, token));
+  co_return response;
+}
+
+Routine VelmoraUserDataClient::SaveCurrentPlayerData() {
+  while (!upload_.expired()) co_await NextFrame();
+  if (!MayUpload()) co_return;
+
+  const Upload upload;
+  auto transfer = Service<Http>().Start(upload.Request());
+  upload_ = transfer;
+  const HttpResponse response = co_await Http::Finish(std::move(transfer), RequestTimeoutSeconds);
+  if (IsRequestOk(response)) {
+    upload.Confirm();
+    Log::Info("[VelmoraUserData] Saved local user data to server.");
+  } else {
+    Log::Info("[VelmoraUserData] PUT failed. {}", DescribeFailureWithBody(response, upload.Token()));
+  }
+}
+
+void VelmoraUserDataClient::SaveCurrentPlayerDataBlocking() {
+  if (!MayUpload()) return;
+  auto& http = Service<Http>();
+  if (const auto earlier = upload_.lock(); earlier && !http.BlockUntilEnded(*earlier, kQuitTimeout)) {
+    Log::Warning("[VelmoraUserData] Blocking save before quit failed. An earlier upload has not ended.");
+    return;
+  }
+
+  const Upload upload;
+  HttpRequest request = upload.Request();
+  request.timeout = kQuitTimeout;
+  const HttpResponse response = http.SendBlocking(std::move(request));
+  if (IsRequestOk(response)) {
+    upload.Confirm();
+    Log::Info("[VelmoraUserData] Saved user data to server before quit. code={}", response.code);
+  } else {
+    Log::Warning("[VelmoraUserData] Blocking save before quit failed. {}", DescribeFailure(response, upload.Token()));
+  }
+}
+
+std::optional<Json> VelmoraUserDataClient::TryExtractDataObject(std::string_view json) {
+  const auto answer = Json::Parse(json);
+  const Json* data = answer ? answer->Find("data") : nullptr;
+  if (!data) return std::nullopt;
+  if (data->IsObject()) return *data;
+  // Anything else might stand for a copy that we fail to understand, which must not be overwritten.
+  if (data->IsNull() || *data == Json("")) return Json::MakeObject();
+  return std::nullopt;
+}
+
+void VelmoraUserDataClient::DisableBlockingGuidesForSyncedAccount() {
+  PlayerData& profile = PlayerData::Instance();
+  profile.SetNewPlayerToFalse();
+  for (const UIGuideType guide : {UIGuideType::MainInterfaceStartGameGuide, UIGuideType::MainInterfaceUpgradeGuide,
+                                  UIGuideType::CharaterDetailGuide, UIGuideType::LeftRoleGuide}) {
+    profile.SetUIGuideToFalse(guide);
+  }
+  profile.SetIsUIGuideEndToTrue();
+  GlobalConst::Instance().IsSignIn = false;
+}
+
+void VelmoraUserDataClient::OnAppPause(bool paused) {
+  if (!paused) return;
+  PlayerData::Instance().SaveLocalDataOnly();
+  StartImmediateSave();
+}
+
+void VelmoraUserDataClient::OnAppQuit() {
+  PlayerData::Instance().SaveLocalDataOnly();
+  SaveCurrentPlayerDataBlocking();
+}
+
+// Without a client nothing has been read yet, so there is no upload to start either.
+VelmoraUserDataClient* VelmoraUserDataClient::ReadyToSave() {
+  VelmoraUserDataClient* client = Instance();
+  return client && client->IsActive() && VelmoraAuthSession::HasStoredSession() ? client : nullptr;
+}
+
+bool VelmoraUserDataClient::AdoptServerCopy(const Json& copy) {
+  KnownCopies known(VelmoraAuthSession::Account());
+  PlayerData& profile = PlayerData::Instance();
+  const bool keepLocal = known.Contains(copy) && Json::Parse(profile.ExportJson()) != copy;
+  if (!keepLocal && !profile.ImportJson(copy.Dump())) return false;
+  known.NoteHeld(copy);
+  DisableBlockingGuidesForSyncedAccount();
+  Log::Info("[VelmoraUserData] {}", keepLocal ? "Kept local user data, which is newer." : "Loaded server user data.");
+  return true;
+}
+
+void VelmoraUserDataClient::QueueSave() {
+  if (IsRunning(saveRoutine)) {
+    saveRequestedWhileRunning = true;
+  } else {
+    saveRoutine = StartRoutine(IEQueuedSave());
+  }
+}
+
+Routine VelmoraUserDataClient::IEQueuedSave() {
+  do {
+    saveRequestedWhileRunning = false;
+    co_await WaitSeconds(SaveDebounceSeconds);
+    co_await SaveCurrentPlayerData();
+  } while (saveRequestedWhileRunning);
+}
+
+void VelmoraUserDataClient::StartImmediateSave() {
+  if (!IsRunning(immediateSaveRoutine_)) immediateSaveRoutine_ = StartRoutine(SaveCurrentPlayerData());
+}
+
+bool VelmoraUserDataClient::MayUpload() const {
+  return VelmoraAuthSession::HasStoredSession() && VelmoraAuthSession::Account() == syncedAccount_;
+}
+
+}  // namespace Marbeck::ScriptsPublic

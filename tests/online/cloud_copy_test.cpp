@@ -1,0 +1,200 @@
+#include "online/cloud/velmora_user_data_client.h"
+#include "platform/storage/data_folder.h"
+#include "tests/online/online_test.h"
+
+namespace Marbeck {
+namespace {
+
+using Kind = FaultyLine::Kind;
+
+class CloudCopy : public OnlineTest {
+ protected:
+  /// Leaves Ann on that device with `coins` here and in the cloud, and no upload pending.
+  void StartWith(int coins, const std::string& device = "phone") {
+    SwitchToDevice(device);
+    LogIn();
+    Sync();
+    SetCoins(coins);
+    Play(5);
+    ASSERT_EQ(CloudCoins(), coins);
+  }
+
+  std::size_t Uploads() { return line.Requests(kWriteRoute).size(); }
+};
+
+TEST_F(CloudCopy, TwoDevicesFollowEachOther) {
+  StartWith(111);
+  EXPECT_THAT(line.Requests(kWriteRoute).back().body,
+              testing::Eq(fmt::format(R"({{"app_key":"{}","account":"{}","token":"{}","data":{}}})", kAppKey, kAnn,
+                                      VelmoraAuthSession::Token(), Profile().ExportJson())));
+  EXPECT_TRUE(Profile().GetNewPlayerState());
+
+  SwitchToDevice("tablet");
+  LogIn();
+  Sync();
+  EXPECT_EQ(Coins(), 111);
+  EXPECT_FALSE(Profile().GetNewPlayerState());
+  SetCoins(222);
+
+  SwitchToDevice("phone");
+  Profile().SaveData();
+  Play(5);
+  EXPECT_EQ(CloudCoins(), 222) << "the tablet uploaded as it quit, and the phone must not before it has read";
+  Sync();
+  EXPECT_EQ(Coins(), 222);
+}
+
+TEST_F(CloudCopy, SavesAreGatheredIntoOneUploadAndOneMore) {
+  StartWith(1);
+  const std::size_t before = Uploads();
+  for (int save = 0; save < 3; ++save) {
+    Profile().SaveData();
+    Play(0.5);
+  }
+  EXPECT_EQ(Uploads(), before);
+  Play(1.5);
+  EXPECT_EQ(Uploads(), before + 1);
+  Play(10);
+  EXPECT_EQ(Uploads(), before + 2);
+}
+
+TEST_F(CloudCopy, GoingToTheBackgroundUploadsAtOnceButNotAfterALogout) {
+  StartWith(1);
+  SetCoins(2);
+  runtime->SetPaused(true);
+  Play(1);
+  EXPECT_EQ(CloudCoins(), 2);
+
+  runtime->SetPaused(false);
+  SetCoins(3);
+  VelmoraAuthSession::Clear();
+  Profile().SwitchToGuest();
+  const std::size_t before = Uploads();
+  Play(5);
+  SwitchToDevice("phone");
+  EXPECT_EQ(Uploads(), before);
+
+  LogIn();
+  Sync();
+  EXPECT_EQ(Coins(), 3) << "progress that the logout kept from the server";
+}
+
+TEST_F(CloudCopy, ProgressSurvivesACrashWhetherOrNotItsLastUploadArrived) {
+  StartWith(1);
+  int coins = 1;
+  for (const FaultyLine::Fault& fault : {FaultyLine::Fault{Kind::Answer, 500}, {Kind::LoseAnswer}}) {
+    line.Break(kWriteRoute, fault);
+    SetCoins(++coins);
+    Play(3);
+    SetCoins(++coins);
+    Crash();
+    line.Mend();
+    Sync();
+    EXPECT_EQ(Coins(), coins);
+    Play(3);
+    EXPECT_EQ(CloudCoins(), coins);
+  }
+}
+
+TEST_F(CloudCopy, ACopyThatAnotherDeviceChangedWinsOverUnsentProgress) {
+  StartWith(1);
+  SetCoins(2);
+  Crash();
+  StartWith(50, "tablet");
+  SwitchToDevice("phone");
+  Sync();
+  EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(CloudCopy, ALostSaveFileIsNotMistakenForProgress) {
+  StartWith(111);
+  const std::string file = Profile().GetDataFileName();
+  Crash();
+  std::filesystem::remove(DataFolder::Path() / file);
+  EXPECT_NE(Coins(), 111);
+  SwitchToDevice("phone");
+  Sync();
+  EXPECT_EQ(Coins(), 111);
+}
+
+TEST_F(CloudCopy, KnowsItsOwnCopyWhenTheServerReordersIt) {
+  StartWith(1);
+  Json copy = *Json::Parse(Profile().ExportJson());
+  std::ranges::reverse(copy.EditMembers());
+  line.Break(kReadRoute, {Kind::Answer, 200, R"({"meta":{"data":{"a":1}},"data":)" + copy.Dump() + "}"});
+  SetCoins(2);
+  Sync();
+  EXPECT_EQ(Coins(), 2);
+  Play(3);
+  EXPECT_EQ(CloudCoins(), 2);
+}
+
+TEST_F(CloudCopy, NothingOvertakesASlowUpload) {
+  StartWith(1);
+  line.Break(kWriteRoute, {Kind::Delay});
+  SetCoins(2);
+  PlayUntil([&] { return line.IsHolding(); });
+  const std::size_t uploads = Uploads();
+  const std::size_t reads = line.Requests(kReadRoute).size();
+
+  SetCoins(3);
+  VelmoraUserDataClient::FlushSaveCurrentPlayerData();
+  Auth().StartRoutine(VelmoraUserDataClient::GetOrCreate().SyncServerFirst());
+  Play(5);
+  EXPECT_EQ(CloudCoins(), 1);
+  EXPECT_EQ(Uploads(), uploads);
+  EXPECT_EQ(line.Requests(kReadRoute).size(), reads);
+
+  line.Mend();
+  Play(8);
+  EXPECT_EQ(Coins(), 3);
+  EXPECT_EQ(CloudCoins(), 3);
+}
+
+TEST_F(CloudCopy, QuittingDoesNotOvertakeASlowUploadEither) {
+  StartWith(1);
+  line.Break(kWriteRoute, {Kind::Delay});
+  SetCoins(2);
+  PlayUntil([&] { return line.IsHolding(); });
+  const std::size_t uploads = Uploads();
+  SetCoins(3);
+  SwitchToDevice("phone");
+  EXPECT_EQ(Uploads(), uploads);
+
+  line.Mend();
+  PlayUntil([&] { return CloudCoins() == 2; });
+  Sync();
+  EXPECT_EQ(Coins(), 3);
+}
+
+TEST_F(CloudCopy, AnAnswerForThePreviousAccountIsDropped) {
+  StartWith(111);
+  line.Break(kReadRoute, {Kind::Delay});
+  const RoutineId sync = Auth().StartRoutine(VelmoraUserDataClient::GetOrCreate().SyncServerFirst());
+  PlayUntil([&] { return line.IsHolding(); });
+  VelmoraAuthSession::SaveLogin(kBob, "token", "2");
+  Profile().SwitchToCurrentAuthAccount();
+  line.Mend();
+  PlayUntil([&] { return !IsRunning(sync); });
+  EXPECT_NE(Coins(), 111);
+}
+
+TEST(CloudAnswer, TellsACopyFromNoCopyFromAnUnreadableAnswer) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"data":{"a":"}"}})", R"({"a":"}"})"},
+      {R"({"note":"data","meta":{"data":{"b":2}},"data":{"a":1}})", R"({"a":1})"},
+      {R"({"data":{ }})", "{}"},
+      {R"({"data":null})", "{}"},
+      {R"({"data":""})", "{}"},
+      {R"({"data":"{\"a\":1}"})", "unreadable"},
+      {R"({"meta":{"data":{"b":2}}})", "unreadable"},
+      {R"({"data":{"a":1})", "unreadable"},
+      {"", "unreadable"}};
+  for (const auto& [answer, expected] : cases) {
+    const auto data = VelmoraUserDataClient::TryExtractDataObject(answer);
+    EXPECT_EQ(data ? data->Dump() : "unreadable", expected) << answer;
+  }
+}
+
+}  // namespace
+}  // namespace Marbeck
