@@ -13,6 +13,12 @@ namespace {
 
 constexpr float kBackdropNearClip = 10;
 constexpr float kBackdropDetailDistance = 1000;
+constexpr float kShowpieceFineness = 4;  // models shown among the boxes are few, and looked at closely
+
+float PixelsPerUnit(const Camera& camera) {
+  const float onScreen = camera.Projection()[1][1] * Service<Screen>().Size().y / 2;
+  return camera.clear == CameraClear::Sky ? onScreen : onScreen * kShowpieceFineness;
+}
 
 }  // namespace
 
@@ -23,7 +29,7 @@ DrawList::DrawList(const Camera& camera)
       backdropViewProjection_(camera.Projection(kBackdropNearClip, kBackdropRange) * camera.View()),
       frustum_(viewProjection_),
       backdropFrustum_(backdropViewProjection_),
-      pixelsPerUnit_(camera.Projection()[1][1] * Service<Screen>().Size().y / 2) {
+      pixelsPerUnit_(PixelsPerUnit(camera)) {
   lighting.sunDirection = camera.Object().Rotation() * lighting.sunDirection;
   for (Visual* visual : Visual::AllActive()) {
     if (camera.Sees(visual->Object().Layer())) visual->Submit(*this);

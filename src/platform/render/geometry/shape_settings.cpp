@@ -7,6 +7,7 @@ namespace Marbeck::Platform {
 namespace {
 
 constexpr int kMostFixedSides = 128;
+constexpr float kTubeBendFineness = 3;  // a thick hose kinks where its centre line would still look smooth
 
 template <class Point>
 void DescribePoints(Fields& fields, std::string_view name, std::vector<Point>& points, size_t fewest) {
@@ -20,7 +21,7 @@ std::vector<Vec4> TubePath(const ShapeSettings& shape, Fineness fineness) {
     const float along = static_cast<float>(path.size()) / static_cast<float>(shape.tube.size() - 1);
     path.emplace_back(point, Lerp(shape.radius.x, shape.radius.y, along));
   }
-  return SmoothCurve(path, Ends::Open, fineness);
+  return SmoothCurve(path, Ends::Open, {.pixelsPerUnit = fineness.pixelsPerUnit * kTubeBendFineness});
 }
 
 Mesh BasicMesh(const ShapeSettings& shape, Fineness fineness) {
