@@ -1,0 +1,136 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "data/profile/player_data.h"
+#include "data/tools/des_code.h"
+#include "data/tools/file_tool.h"
+#include "platform/storage/credentials.h"
+#include "platform/storage/data_folder.h"
+#include "tests/support/runtime_test.h"
+
+namespace Marbeck {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+class SaveFile : public RuntimeTest {
+ protected:
+  static PlayerData& Profile() { return PlayerData::Instance(); }
+
+  static int CoinsInFile() {
+    return Json::Parse(DesCode::ReadFile("PlayerData").value_or("")).value_or(Json())["Item"]["Coin"].AsInt(-1);
+  }
+
+  /// Runs the command in the data folder, with the key "test-dev" that the fixture's device id gives.
+  int Openssl(std::string_view arguments) const {
+    return std::system(fmt::format("cd '{}' && openssl enc -des-cbc -provider legacy -provider default -a -A "
+                                   "-K 746573742d646576 -iv 0123456789abcdef {}",
+                                   folder.Path().string(), arguments)
+                           .c_str());
+  }
+};
+
+TEST_F(SaveFile, IsInterchangeableWithTheOpensslCommand) {
+  Service<DesCode::Settings>().Keys = ParseDesBlock("0123456789abcdef").value();
+  Profile().SetItemNum(ItemType::Coin, 1234);
+  EXPECT_THAT(DataFolder::Read("PlayerData").value(), MatchesRegex("[A-Za-z0-9+/]+=*\n"));
+  ASSERT_EQ(Openssl("-d -in PlayerData -out plain"), 0);
+  EXPECT_EQ(DataFolder::Read("plain"), Profile().ExportJson());
+
+  DataFolder::Replace("plain", R"({"PhoneNumber":"１２３"})");
+  ASSERT_EQ(Openssl("-in plain -out PlayerData_other"), 0);
+  Profile().SwitchToAccount("other");
+  EXPECT_EQ(Profile().GetPhoneNumber(), "１２３");
+}
+
+TEST_F(SaveFile, ReadsBackWhatWasSavedEvenUnderAnotherDeviceId) {
+  Profile().SetSoundVolume(0.3f);
+  Profile().SetStrengthRecoverLT(638'537'904'000'000'001);
+  Profile().SaveLocalDataOnly();
+  const std::string saved = Profile().ExportJson();
+  options.deviceId = "a-different-device";
+  CrashAndRestart();
+  EXPECT_EQ(Profile().ExportJson(), saved);
+  EXPECT_EQ(Profile().GetSoundVolume(), 0.3f);
+  EXPECT_EQ(Profile().GetStrengthRecoverLT(), 638'537'904'000'000'001);
+  EXPECT_EQ(CountLogged("test-dev"), 0);
+}
+
+TEST_F(SaveFile, IsNamedAfterTheAccount) {
+  EXPECT_EQ(PlayerData::GetDataFileNameForAccount(""), "PlayerData");
+  EXPECT_EQ(PlayerData::GetDataFileNameForAccount("Foo.Bar@X"), "PlayerData_foo_bar_x");
+  EXPECT_EQ(PlayerData::GetDataFileNameForAccount("../zoë9"), "PlayerData____zo_9");
+}
+
+TEST_F(SaveFile, AnUnreadableOneIsKeptAsideAndReset) {
+  const std::string key = DesCode::PassWord();
+  for (const std::string& line :
+       {std::string(), std::string("NULL"), std::string("not base64!"), *DesCode::EncryptDES("[1]", key),
+        *DesCode::EncryptDES(R"({"Item":)", key), *DesCode::EncryptDES("{}", "wrong key")}) {
+    FileTool::createORwriteFile("PlayerData", line);
+    Profile().InitData("PlayerData");
+    EXPECT_EQ(DesCode::ReadFile("PlayerData"), PlayerData::GetDefaultDataTemplateText()) << line;
+    EXPECT_EQ(DataFolder::Read("PlayerData.unreadable"), line + "\n");
+    DataFolder::Remove("PlayerData.unreadable");
+  }
+}
+
+TEST_F(SaveFile, AFailedEnciphermentKeepsTheOldFile) {
+  Profile().SetItemNum(ItemType::Coin, 7);
+  const auto before = DataFolder::Read("PlayerData");
+  Service<Credentials>().Set("KeyString", "short");
+  Profile().SetItemNum(ItemType::Coin, 8);
+  EXPECT_EQ(DataFolder::Read("PlayerData"), before);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("encipher")));
+}
+
+TEST_F(SaveFile, AFullDiskKeepsTheOldFile) {
+  Profile().SetItemNum(ItemType::Coin, 7);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{1000, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  Profile().SetItemNum(ItemType::Coin, 8);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(CoinsInFile(), 7);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not write PlayerData")));
+}
+
+TEST_F(SaveFile, AProcessKilledWhileSavingLeavesAWholeProfile) {
+  Profile().SetItemNum(ItemType::Coin, 0);
+  for (int round = 0; round < 100; ++round) {
+    const int before = Profile().GetItemNum(ItemType::Coin);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      Profile().AddItemNum(ItemType::Coin, 1);
+      close(ready[1]);
+      while (true) Profile().AddItemNum(ItemType::Coin, 1);
+    }
+    close(ready[1]);
+    char nothing;
+    EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    usleep(round * 11);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    ASSERT_GT(CoinsInFile(), before) << "round " << round;
+    Profile().InitData("PlayerData");
+  }
+}
+
+}  // namespace
+}  // namespace Marbeck
