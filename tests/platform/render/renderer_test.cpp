@@ -1,0 +1,136 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/window.h"
+#include "tests/platform/render/render_test.h"
+
+namespace Marbeck {
+namespace {
+
+constexpr float kShade = 0.03f;
+
+// On this screen the two cameras show the plane z = 0 at one pixel to the unit, with the origin at (100, 50).
+constexpr Screen kScreen{200, 100};
+constexpr const char* kCameras = R"({"children": [
+  {"name": "Front", "position": [0, 0, -50],
+   "Camera": {"depth": 1, "layers": ["MainActor"], "orthographic": true, "orthographicSize": 50}},
+  {"name": "World", "position": [0, 0, -50], "Camera": {"layers": [0], "clear": "Sky", "fieldOfView": 90},
+   "Environment": {"skyTop": "#0000ff", "fogColor": "#000000", "fogRange": [100, 300], "sunDirection": [1, 0, 0],
+                   "sunColor": "#ffffff", "skyLight": "#000000", "groundLight": "#000000"}}]})";
+
+class RendererTest : public RenderTest, public testing::WithParamInterface<RenderQuality> {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window_ = Window::Open({.size = kScreen, .offscreen = true}, error);
+    ASSERT_TRUE(window_) << error;
+    Service<Screen>() = window_->Size();
+    renderer = std::make_unique<Renderer>(*window_, GetParam());
+    cameras = Build(kCameras);
+  }
+
+  void Draw() {
+    renderer->DrawFrame();
+    picture_ = renderer->ReadPixels();
+  }
+  Vec3 At(int x, int y) const { return Vec3(picture_.At(kScreen.width / 2 + x, kScreen.height / 2 - 1 - y)) / 255.0f; }
+
+ private:
+  std::unique_ptr<Window> window_;
+  Bitmap picture_;
+
+ protected:
+  std::unique_ptr<Renderer> renderer;
+  SceneObject* cameras = nullptr;
+};
+
+TEST_P(RendererTest, DrawsAWorldWithSkyLightDepthFogAndBlending) {
+  Build(R"({"children": [
+    {"Model": {"unlit": true, "parts": [
+      {"card": [20, 20], "at": [-60, -20, 0], "color": "#ff0000"},
+      {"card": [60, 20], "at": [-66, -22, 5], "color": "#00ff00"},
+      {"card": [20, 20], "at": [-60, -20, -1], "rot": [0, 180, 0], "color": "#0000ff"},
+      {"card": [80, 80], "at": [240, -80, 150]}]}},
+    {"Model": {"parts": [{"sphere": 15, "at": [0, -20, 0], "gloss": 0}]}},
+    {"position": [-80, -20, 0], "Billboard": {"size": 16, "color": "#ff0000", "additive": true}},
+    {"position": [-40, -20, 0], "Model": {"unlit": true, "color": "#0000ff80", "parts": [{"card": 10}]}}]})");
+  Draw();
+  EXPECT_THAT(At(0, 45), IsNear(Vec3(0, 0, 1), kShade)) << "sky";
+  EXPECT_THAT(At(-60, -20), IsNear(Vec3(1, 0, 0), kShade)) << "the nearest card that faces the camera";
+  EXPECT_THAT(At(60, -20), IsNear(Vec3(0.5f), kShade)) << "half in fog";
+  EXPECT_THAT(At(-80, -20), IsNear(Vec3(1, 1, 0), kShade)) << "added";
+  EXPECT_THAT(At(-40, -20), IsNear(Vec3(0, 0.5f, 0.5f), kShade)) << "faded";
+  EXPECT_GT(At(10, -20).r, At(-10, -20).r + 0.4f) << "lit from the right";
+}
+
+TEST_P(RendererTest, ACameraDrawsItsLayersOverThoseOfLowerDepthWithSmoothEdges) {
+  Build(R"({"children": [
+    {"Model": {"unlit": true, "parts": [{"card": 400, "at": [0, 0, -20], "color": "#ff0000"}]}},
+    {"layer": "MainActor", "scale": [-1, 1, 1], "Model": {"unlit": true, "parts": [{"card": 21, "color": "#00ff00"}]}},
+    {"layer": "Guide", "Model": {"parts": [{"card": 400, "at": [0, 0, -30]}]}}]})");
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(Vec3(0, 1, 0), kShade));
+  EXPECT_THAT(At(10, 0), IsNear(Vec3(0.5f, 0.5f, 0), kShade));
+  EXPECT_THAT(At(11, 0), IsNear(Vec3(1, 0, 0), kShade));
+
+  cameras->Find<Camera>("Front")->depth = -1;
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(Vec3(1, 0, 0), kShade));
+}
+
+TEST_P(RendererTest, SlantedEdgesOfAWorldAreSmoothedAndTheBlurSparesItsCentre) {
+  Build(
+      R"({"Model": {"unlit": true, "parts": [{"card": [12, 400], "rot": [0, 0, 20]}, {"card": [20, 400], "at": [80, 0]}]}})");
+  Draw();
+  int softRows = 0;
+  for (int y = -40; y < -20; ++y) {
+    bool isSoft = false;
+    for (int x = 0; x < 40; ++x) isSoft |= At(x, y).r > 0.1f && At(x, y).r < 0.9f;
+    softRows += isSoft;
+  }
+  EXPECT_GE(softRows, 15);
+  EXPECT_LT(At(66, -10).r, kShade);
+
+  cameras->Find<Camera>("World")->radialBlur = RadialBlur{.sampleDistance = 0.3f, .sampleStrength = 2};
+  Draw();
+  EXPECT_GT(At(66, -10).r, 0.1f);
+  EXPECT_GT(At(0, 0).r, 1 - kShade);
+}
+
+TEST_P(RendererTest, SpritesAreBakedAndKeepTheirTransparency) {
+  const Sprite* ring = Service<Sprites>().Find("kit/white_ring");
+  ASSERT_EQ(ring, Service<Sprites>().Find("white_ring"));
+  EXPECT_EQ(Bitmap::LoadPng(ring->bakedFile).value().width, 2 * ring->size.x);
+  EXPECT_GT(Service<Sprites>().Find("panel")->border.bottom, 0);
+
+  Build(R"({"position": [0, -25], "Model": {"unlit": true, "blend": "Alpha", "texture": "white_circle",
+                                            "parts": [{"card": 40, "color": "#ff0000"}]}})");
+  Draw();
+  EXPECT_THAT(At(0, -25), IsNear(Vec3(1, 0, 0), kShade));
+  EXPECT_THAT(At(18, -43), IsNear(kZero, kShade));
+}
+
+TEST_P(RendererTest, WhatCannotBeSeenIsNotDrawn) {
+  renderer->WarmUp();
+  Draw();
+  const int emptyDraws = renderer->stats().draws;
+  SceneObject* box = Build(R"({"Model": {"drawDistance": 200, "parts": [{"box": 10}]}})");
+  const auto drawsAt = [&](Vec3 position) {
+    box->SetPosition(position);
+    Draw();
+    return renderer->stats().draws - emptyDraws;
+  };
+  EXPECT_EQ(drawsAt({102, 0, 0}), 1);
+  EXPECT_EQ(drawsAt({130, 0, 0}), 0);
+  EXPECT_EQ(drawsAt({0, 0, -70}), 0);
+  EXPECT_EQ(drawsAt({0, 0, 170}), 0);
+  box->SetActive(false);
+  EXPECT_EQ(drawsAt(kZero), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, testing::Values(RenderQuality::Frugal, RenderQuality::Full),
+                         [](const auto& test) { return test.param == RenderQuality::Full ? "Full" : "Frugal"; });
+
+}  // namespace
+}  // namespace Marbeck
