@@ -1,6 +1,7 @@
 #include "app/wiring/shell_wiring.h"
 
 #include "data/profile/profile_observer.h"
+#include "shop/offers/offered_level_gifts.h"
 #include "shop/offers/pay_json_data.h"
 #include "ui/links/shell_links.h"
 #include "ui/shell/platform_setting.h"
@@ -27,6 +28,7 @@ class PayJsonDocuments : public OfferDocuments {
 void WireShell() {
   Provide<ProfileHost, BridgeEdition>();
   Provide<OfferDocuments, PayJsonDocuments>();
+  Provide<LevelGiftOffers, OfferedLevelGifts>();
 }
 
 }  // namespace Marbeck
