@@ -47,8 +47,8 @@ KnownCopies::KnownCopies(std::string account)
     : account_(std::move(account)), key_(KeyFor(ProfileStore::GetDataFileNameForAccount(account_))) {
   const std::string stored = Service<Preferences>().GetString(key_);
   const auto fingerprints = Split(stored, '|');
-  held_ = fingerprints.front();
-  unanswered_.assign(fingerprints.begin() + 1, fingerprints.end());
+  lastRead_ = fingerprints.front();
+  sent_.assign(fingerprints.begin() + 1, fingerprints.end());
 }
 
 void KnownCopies::Forget(std::string_view dataFileName) {
@@ -58,19 +58,19 @@ void KnownCopies::Forget(std::string_view dataFileName) {
 
 bool KnownCopies::Contains(const Json& copy) const {
   const std::string fingerprint = Fingerprint(copy);
-  return fingerprint == held_ || std::ranges::count(unanswered_, fingerprint) > 0;
+  return fingerprint == lastRead_ || std::ranges::count(sent_, fingerprint) > 0;
 }
 
 void KnownCopies::NoteSending(const Json& copy) {
   if (Contains(copy)) return;
-  unanswered_.push_back(Fingerprint(copy));
+  sent_.push_back(Fingerprint(copy));
   Save();
 }
 
-void KnownCopies::NoteHeld(const Json& copy) {
-  held_ = Fingerprint(copy);
-  std::erase(unanswered_, held_);
-  if (unanswered_.size() > kStragglersKept) unanswered_.erase(unanswered_.begin(), unanswered_.end() - kStragglersKept);
+void KnownCopies::NoteRead(const Json& copy) {
+  lastRead_ = Fingerprint(copy);
+  std::erase(sent_, lastRead_);
+  if (sent_.size() > kStragglersKept) sent_.erase(sent_.begin(), sent_.end() - kStragglersKept);
   Save();
 }
 
@@ -80,8 +80,8 @@ std::string KnownCopies::Fingerprint(const Json& copy) const {
 }
 
 void KnownCopies::Save() const {
-  std::string stored = held_;
-  for (const std::string& fingerprint : unanswered_) stored += '|' + fingerprint;
+  std::string stored = lastRead_;
+  for (const std::string& fingerprint : sent_) stored += '|' + fingerprint;
   Service<Preferences>().SetString(key_, stored);
   Service<Preferences>().Save();
 }

@@ -20,8 +20,8 @@ class KnownCopies {
   bool Contains(const Json& copy) const;
   /// Call it before the upload starts: a copy can reach the server although no answer comes back.
   void NoteSending(const Json& copy);
-  /// The server has confirmed that it holds `copy`.
-  void NoteHeld(const Json& copy);
+  /// Only a read shows what the server holds: an upload can be acknowledged by something that never stored it.
+  void NoteRead(const Json& copy);
 
  private:
   std::string Fingerprint(const Json& copy) const;
@@ -29,8 +29,8 @@ class KnownCopies {
 
   std::string account_;
   std::string key_;
-  std::string held_;
-  std::vector<std::string> unanswered_;
+  std::string lastRead_;
+  std::vector<std::string> sent_;
 };
 
 }  // namespace Marbeck::ScriptsPublic

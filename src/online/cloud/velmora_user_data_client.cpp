@@ -23,29 +23,16 @@ std::string Escape(std::string_view text) {
   return ReplaceAll(ReplaceAll(quotable, "\r", "\\r"), "\n", "\\n");
 }
 
-/// The profile as it is now, on its way to the server.
-class Upload {
- public:
-  Upload() : profile_(PlayerData::Instance().ExportJson()) {
-    if (profile_.empty()) profile_ = "{}";
-    KnownCopies(account_).NoteSending(Copy());
-  }
-
-  HttpRequest Request() const {
-    return JsonRequest("PUT", UserDataPath,
-                       fmt::format(R"({{"app_key":"{}","account":"{}","token":"{}","data":{}}})", Escape(AppKey()),
-                                   Escape(account_), Escape(token_), profile_));
-  }
-  void Confirm() const { KnownCopies(account_).NoteHeld(Copy()); }
-  const std::string& Token() const { return token_; }
-
- private:
-  Json Copy() const { return Json::Parse(profile_).value_or(Json()); }
-
-  std::string account_ = VelmoraAuthSession::Account();
-  std::string token_ = VelmoraAuthSession::Token();
-  std::string profile_;
-};
+/// The request that uploads the profile as it is now, which from here on counts as sent.
+HttpRequest PrepareUpload() {
+  const std::string account = VelmoraAuthSession::Account();
+  const std::string profile = PlayerData::Instance().ExportJson();
+  KnownCopies(account).NoteSending(Json::Parse(profile).value_or(Json()));
+  return JsonRequest(
+      "PUT", UserDataPath,
+      fmt::format(R"({{"app_key":"{}","account":"{}","token":"{}","data":{}}})", Escape(AppKey()), Escape(account),
+                  Escape(VelmoraAuthSession::Token()), profile.empty() ? "{}" : profile));
+}
 
 }  // namespace
 
@@ -95,15 +82,14 @@ Routine VelmoraUserDataClient::SaveCurrentPlayerData() {
   while (!upload_.expired()) co_await NextFrame();
   if (!MayUpload()) co_return;
 
-  const Upload upload;
-  auto transfer = Service<Http>().Start(upload.Request());
+  const std::string token = VelmoraAuthSession::Token();
+  auto transfer = Service<Http>().Start(PrepareUpload());
   upload_ = transfer;
   const HttpResponse response = co_await Http::Finish(std::move(transfer), RequestTimeoutSeconds);
   if (IsRequestOk(response)) {
-    upload.Confirm();
     Log::Info("[VelmoraUserData] Saved local user data to server.");
   } else {
-    Log::Info("[VelmoraUserData] PUT failed. {}", DescribeFailureWithBody(response, upload.Token()));
+    Log::Info("[VelmoraUserData] PUT failed. {}", DescribeFailureWithBody(response, token));
   }
 }
 
@@ -115,15 +101,14 @@ void VelmoraUserDataClient::SaveCurrentPlayerDataBlocking() {
     return;
   }
 
-  const Upload upload;
-  HttpRequest request = upload.Request();
+  const std::string token = VelmoraAuthSession::Token();
+  HttpRequest request = PrepareUpload();
   request.timeout = kQuitTimeout;
   const HttpResponse response = http.SendBlocking(std::move(request));
   if (IsRequestOk(response)) {
-    upload.Confirm();
     Log::Info("[VelmoraUserData] Saved user data to server before quit. code={}", response.code);
   } else {
-    Log::Warning("[VelmoraUserData] Blocking save before quit failed. {}", DescribeFailure(response, upload.Token()));
+    Log::Warning("[VelmoraUserData] Blocking save before quit failed. {}", DescribeFailure(response, token));
   }
 }
 
@@ -170,7 +155,7 @@ bool VelmoraUserDataClient::AdoptServerCopy(const Json& copy) {
   PlayerData& profile = PlayerData::Instance();
   const bool keepLocal = known.Contains(copy) && Json::Parse(profile.ExportJson()) != copy;
   if (!keepLocal && !profile.ImportJson(copy.Dump())) return false;
-  known.NoteHeld(copy);
+  known.NoteRead(copy);
   DisableBlockingGuidesForSyncedAccount();
   Log::Info("[VelmoraUserData] {}", keepLocal ? "Kept local user data, which is newer." : "Loaded server user data.");
   return true;
