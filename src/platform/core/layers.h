@@ -23,6 +23,7 @@ constexpr LayerMask MaskOf(int layer) {
 enum class NamedLayer {
   Default = 0,
   UI = 5,
+  ItemCar = 8,
   UIBackground = 10,
   FirstDialog = 11,
   SecondDialog = 12,

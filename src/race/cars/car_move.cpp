@@ -1,0 +1,212 @@
+#include "race/cars/car_move.h"
+
+#include "data/tables/model_data.h"
+#include "platform/core/fields.h"
+#include "platform/core/time.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "race/flow/car_manager.h"
+#include "race/flow/race_time.h"
+#include "race/presenters/race_audio.h"
+#include "race/presenters/race_camera.h"
+#include "race/presenters/race_effects.h"
+#include "race/props/prop_control.h"
+#include "race/road/road_path_manager.h"
+
+namespace Marbeck::ScriptsGameScene {
+namespace {
+
+using Time::kFixedStep;
+
+constexpr float kBrakingFactor = 3;
+constexpr float kSpeedUpFactor = 2.5f;
+constexpr float kBoostFactor = 1.5f;
+constexpr float kLookAheadMetres = 25;
+
+// Steering, per step.
+constexpr float kSteerMetres = 0.6f;
+constexpr float kSteerMargin = 0.5f;
+constexpr float kWheelTurn = 5;
+constexpr float kWheelReturn = 3;
+constexpr float kMaxWheelAngle = 45;
+
+// Sideways speeds in metres a second.
+constexpr float kChangeSpeedPerStep = 1;
+constexpr float kMinChangeSpeed = 5;
+constexpr float kSlowCarChangeSpeed = 10;
+constexpr float kFastCarChangeSpeed = 25;
+constexpr float kShoveChangeSpeed = 35;
+constexpr float kFastCarSpeed = 45;
+constexpr float kChangeOvershoot = 0.04f;
+
+// The body's yaw in degrees, and degrees a second.
+constexpr float kMaxChangeAngle = 40;
+constexpr float kSparkAngle = 15;
+constexpr float kTraceAngle = 30;
+constexpr float kTurnSpeedPerStep = 3;
+constexpr float kMinTurnSpeed = 30;
+constexpr float kMaxTurnSpeed = 100;
+constexpr float kStraightenRate = 8;
+
+}  // namespace
+
+void CarMove::Describe(Fields& fields) {
+  fields("carType", carType);
+  fields("startPosLen", startPosLen);
+  fields("xOffset", xOffset);
+  fields("speed", speed);
+  fields("acceleration", acceleration);
+  fields("maxSpeed", maxSpeed);
+  fields("origMaxSpeed", origMaxSpeed);
+}
+
+void CarMove::OnCreated() {
+  propCon = Get<PropControl>();
+  Get<BoxCollider>()->entered.Connect(this, &CarMove::OnTouch);
+}
+
+void CarMove::SetDataById(int id) {
+  const ModelData& models = ModelData::Instance();
+  carId = id;
+  maxSpeed = origMaxSpeed = isPlayer ? models.GetRunSpeed(id) : models.GetOppRunSpeed(id);
+  acceleration = isPlayer ? models.GetAcceleration(id) : models.GetOppAcceleration(id);
+}
+
+void CarMove::StartRun() {
+  roadPath_ = RoadPathManager::Instance();
+  isRunning = true;
+  moveLen = startPosLen;
+  circleCount = 1;
+  // A traffic car may have gone back to its pool in mid-air or in mid-swerve.
+  if (Rigidbody* body = Get<Rigidbody>()) body->MakeKinematic();
+  isChangeXOffset = false;
+  change_ = {};
+  changeAngle_ = 0;
+
+  prePos_ = roadPath_->GetPointByLen(startPosLen, xOffset);
+  curCenterMoveDir = roadPath_->GetPointByLen(startPosLen + 2, xOffset) - prePos_;
+  Object().SetPosition(prePos_);
+  Object().SetRotation(LookRotation(curCenterMoveDir));
+}
+
+float CarMove::SetMaxSpeed() {
+  maxSpeed = origMaxSpeed;
+  if (propCon->IsBoosted()) maxSpeed *= propCon->isSpeedUp ? kSpeedUpFactor : kBoostFactor;
+  if (isPlayer) Service<RaceCamera>().SetSpeedUpEffect(maxSpeed > origMaxSpeed);
+  return maxSpeed;
+}
+
+bool CarMove::IsInvincible() const {
+  return propCon && (propCon->isShapeShift || propCon->isMushroom || propCon->isSpeedUp || propCon->isShield);
+}
+
+void CarMove::OnFixedStep() {
+  if (IsRacePaused()) return;
+  if (moveLen >= CarManager::Instance()->totalPathLen) isFinish = true;
+  if (!isFinish) runningTime += kFixedStep;
+  if (!isRunning) return;
+  Steer();
+  Accelerate();
+  Move();
+  if (isChangeXOffset) ChangeLane();
+}
+
+void CarMove::Steer() {
+  if (isTurnRight) {
+    if (xOffset <= minXOffset + kSteerMargin) return;
+    ChangeOffsetTo(xOffset - kSteerMetres, false);
+    if (yMaxRotate < kMaxWheelAngle) yMaxRotate += kWheelTurn;
+  } else if (isTurnLeft) {
+    if (xOffset >= maxXOffset - kSteerMargin) return;
+    ChangeOffsetTo(xOffset + kSteerMetres, false);
+    if (yMaxRotate > -kMaxWheelAngle) yMaxRotate -= kWheelTurn;
+  } else {
+    yMaxRotate -= glm::sign(yMaxRotate) * kWheelReturn;
+  }
+}
+
+void CarMove::Accelerate() {
+  speed = MoveTowards(speed, maxSpeed, speed > maxSpeed ? kBrakingFactor * acceleration : acceleration);
+}
+
+void CarMove::Move() {
+  moveLen += speed * kFixedStep;
+  const Vec3 position = roadPath_->GetPointByLen(moveLen, xOffset);
+  const float ahead = moveLen + kLookAheadMetres;
+  Object().SetPosition(position);
+  curCenterMoveDir = roadPath_->GetPointByLen(ahead, 0) - roadPath_->GetPointByLen(moveLen, 0);
+  TurnBody(Normalized(roadPath_->GetPointByLen(ahead, xOffset) - prePos_));
+  prePos_ = position;
+  if (moveLen > roadPath_->pathLen * static_cast<float>(circleCount)) ++circleCount;
+}
+
+void CarMove::TurnBody(Vec3 carMoveDir) {
+  const float turn = turnSpeed_ * kFixedStep;
+  if (isChangeXOffset && change_.isChangeSpeedUp) {
+    changeAngle_ = MoveTowards(changeAngle_, change_.isLefting ? -kMaxChangeAngle : kMaxChangeAngle, turn);
+    turnSpeed_ = std::min(turnSpeed_ + kTurnSpeedPerStep, kMaxTurnSpeed);
+    ShowDrift();
+  } else if (std::abs(changeAngle_) > turn) {
+    changeAngle_ = MoveTowards(changeAngle_, 0, turn);
+    HideDrift();
+  } else {
+    changeAngle_ = 0;
+    turnSpeed_ = kMinTurnSpeed;
+    return Object().SetRotation(LookRotation(Lerp(Object().Forward(), carMoveDir, kFixedStep * kStraightenRate)));
+  }
+  Object().SetRotation(AngleAxis(changeAngle_, kUp) * LookRotation(carMoveDir));
+}
+
+void CarMove::ChangeOffsetTo(float target, bool isLock) {
+  if (change_.isLockChange) return;
+  const float overshoot = xOffset < target ? kChangeOvershoot : -kChangeOvershoot;
+  change_.targetOffset = std::clamp(target, minXOffset, maxXOffset);
+  change_.targetOffsetEnd = std::clamp(target + overshoot, minXOffset, maxXOffset);
+  change_.isLockChange = isLock;
+  change_.isChangeSpeedUp = true;
+  isChangeXOffset = true;
+}
+
+void CarMove::ChangeLane() {
+  const auto isWithinAStep = [this](float goal) {
+    return std::abs(goal - xOffset) <= change_.changeSpeed * kFixedStep;
+  };
+  if (change_.isChangeSpeedUp) {
+    change_.isChangeSpeedUp = !isWithinAStep(change_.targetOffset);
+  } else if (isWithinAStep(change_.targetOffsetEnd)) {
+    isChangeXOffset = false;
+    change_ = {};
+    return;
+  }
+
+  if (change_.isLockChange) {
+    change_.changeSpeed = kShoveChangeSpeed;
+  } else if (change_.isChangeSpeedUp) {
+    const float maxChangeSpeed = speed < kFastCarSpeed ? kSlowCarChangeSpeed : kFastCarChangeSpeed;
+    change_.changeSpeed = std::min(change_.changeSpeed + kChangeSpeedPerStep, maxChangeSpeed);
+  } else {
+    change_.changeSpeed = std::max(change_.changeSpeed - kChangeSpeedPerStep, kMinChangeSpeed);
+  }
+  change_.isLefting = change_.targetOffsetEnd > xOffset;
+  xOffset = MoveTowards(xOffset, change_.targetOffsetEnd, change_.changeSpeed * kFixedStep);
+}
+
+void CarMove::ShowDrift() {
+  if (!isPlayer) return;
+  const float angle = std::abs(changeAngle_);
+  if (angle > kSparkAngle && !isCarExplode && !isSliping) Service<RaceEffects>().ShowSpark(*this, curCenterMoveDir);
+  if (angle <= kTraceAngle) return;
+  Service<RaceEffects>().ShowTrace(*this, -curCenterMoveDir);
+  if (propCon->isShapeShift) return;
+  Service<RaceAudio>().SetDrifting(true);
+  Service<RaceCamera>().SetSpeedUpEffect(true);
+}
+
+void CarMove::HideDrift() {
+  if (!isPlayer) return;
+  Service<RaceEffects>().HideSparkAndTrace(*this);
+  Service<RaceAudio>().SetDrifting(false);
+  if (!propCon->isSpeedAdd && !propCon->isSpeedUp) Service<RaceCamera>().SetSpeedUpEffect(false);
+}
+
+}  // namespace Marbeck::ScriptsGameScene

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "race/items/item_base.h"
+
+namespace Marbeck::ScriptsGameScene {
+
+enum class GameGuideStep { Left, Right, UseCurProp, UseFlyBmob, UseSpeedup };
+
+/// An unseen line across the road at which the tutorial teaches a new player one control.
+class GuideItem : public ItemBase {
+ public:
+  void GetItem(PropControl* propCon) override;
+
+ private:
+  void Configure(int itemId, int value) override;
+
+  GameGuideStep curStep_ = GameGuideStep::Left;
+};
+
+}  // namespace Marbeck::ScriptsGameScene

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/autopilot/autopilot.h"
+
+namespace Marbeck {
+
+/// A race in the current runtime with nothing to show it: no window, HUD, boxes or sound.
+class HeadlessRace : private AutopilotControls {
+ public:
+  /// The level number that stands for the endless run.
+  static constexpr int kEndless = 0;
+  static constexpr double kFrameSeconds = 1.0 / 30;
+
+  /// Registers the race's components, sets the cars on the grid and starts the race. One to a runtime.
+  HeadlessRace(int level, int heroId);
+
+  void RunFrame();
+  /// Runs until the race is won, lost or timed out; false if that takes more than `seconds`.
+  bool RunToEnd(double seconds);
+  bool IsOver() const;
+
+  /// Otherwise nobody touches the controls.
+  bool isAutopilotOn = true;
+
+ private:
+  void Steer(Steering steering) override;
+  void UseHeldProp() override;
+
+  Autopilot autopilot_{*this};
+};
+
+}  // namespace Marbeck
