@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBackdropNearClip = 10;
 constexpr float kBackdropDetailDistance = 1000;
-constexpr float kShowpieceFineness = 4;  // models shown among the boxes are few, and looked at closely
+constexpr float kShowpieceFineness = 2.5f;  // models shown among the boxes are few, and looked at closely
 
 float PixelsPerUnit(const Camera& camera) {
   const float onScreen = camera.Projection()[1][1] * Service<Screen>().Size().y / 2;

@@ -8,7 +8,7 @@ namespace Marbeck::Platform {
 
 /// The light that falls on models and the fog between them and the camera.
 struct Lighting {
-  Vec3 sunDirection{-0.45f, 0.75f, -0.5f};  // towards the sun
+  Vec3 sunDirection{-0.4f, 0.65f, -0.65f};  // towards the sun
   Color sunColor = Rgb(0x8c8573);
   Color skyLight = Rgb(0xa3adbd);     // on what faces up
   Color groundLight = Rgb(0x75707a);  // on what faces down

@@ -29,18 +29,20 @@ out vec4 oColor;
 
 constexpr std::string_view kCopy = "void main() { oColor = texture(uPicture, vUv); }";
 
-// Finds the direction of an edge from the brightness around the pixel, and averages along it.
+// Averages along an edge, whose direction it takes from the four neighbours. It reads whole pixels only, because
+// filtered reads cost a software renderer several times as much.
 constexpr std::string_view kSmooth = R"(
 uniform vec2 uPixel;
 
-float Brightness(float x, float y) { return dot(texture(uPicture, vUv + vec2(x, y) * uPixel).rgb, vec3(0.3, 0.59, 0.11)); }
+vec3 Read(float x, float y) { return texture(uPicture, vUv + vec2(x, y) * uPixel).rgb; }
+float Contrast(vec3 a, vec3 b) { return dot(abs(a - b), vec3(0.35, 0.5, 0.15)); }
 
 void main() {
-  float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-  float falling = Brightness(-0.5, 0.5) - Brightness(0.5, -0.5);
-  vec2 along = vec2(rising + falling, falling - rising);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + 0.08), -1.5, 1.5) * uPixel;
-  oColor = vec4((texture(uPicture, vUv + along).rgb + texture(uPicture, vUv - along).rgb) * 0.5, 1.0);
+  vec3 left = Read(-1.0, 0.0), right = Read(1.0, 0.0), below = Read(0.0, -1.0), above = Read(0.0, 1.0);
+  vec2 contrast = vec2(Contrast(left, right), Contrast(below, above)) + 0.001;
+  float edge = contrast.x + contrast.y;
+  vec3 along = mix(above + below, left + right, contrast.y / edge) * 0.5;
+  oColor = vec4(mix(Read(0.0, 0.0), along, min(edge * 6.0, 0.6)), 1.0);
 }
 )";
 
@@ -100,7 +102,7 @@ void Compositor::CopySmoothed(Texture& picture) {
   BindScreen();
   smooth_.Use();
   smooth_.Set("uPixel", 1.0f / Service<Screen>().Size());
-  Draw(picture, TextureFilter::Linear);
+  Draw(picture, TextureFilter::Nearest);
 }
 
 void Compositor::CopyBlurred(Texture& picture, const RadialBlur& blur) {
