@@ -8,12 +8,15 @@
 
 namespace Marbeck {
 
-RuntimeTest::RuntimeTest()
-    : options{.dataDirectory = folder.Path(),
-              .flushToDisk = false,
-              .deviceId = "test-device-0001",
-              .wallClockStart = kWallClockStart,
-              .printedLogLevel = LogLevel::Error} {
+RuntimeOptions RuntimeTest::DefaultOptions() {
+  return {.flushToDisk = false,
+          .deviceId = "test-device-0001",
+          .wallClockStart = kWallClockStart,
+          .printedLogLevel = LogLevel::Error};
+}
+
+RuntimeTest::RuntimeTest() : options(DefaultOptions()) {
+  options.dataDirectory = folder.Path();
   CrashAndRestart();
 }
 

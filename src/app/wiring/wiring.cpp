@@ -1,0 +1,15 @@
+#include "app/wiring/wiring.h"
+
+#include "app/wiring/online_wiring.h"
+#include "app/wiring/race_wiring.h"
+#include "app/wiring/shell_wiring.h"
+
+namespace Marbeck {
+
+void ConnectLayers() {
+  WireShell();
+  WireOnline();
+  WireRace();
+}
+
+}  // namespace Marbeck

@@ -1,0 +1,121 @@
+#include "tests/play/play_test.h"
+
+#include "platform/core/enum_names.h"
+#include "platform/input/input.h"
+#include "tests/support/runtime_test.h"
+#include "tools/driver/commands.h"
+#include "tools/driver/samples.h"
+#include "ui/navigation/box_manager.h"
+
+namespace Marbeck {
+namespace {
+
+constexpr double kSettleSeconds = 0.6;
+
+}  // namespace
+
+PlayTest::PlayTest()
+    : options{.settings = {.dataDirectory = folder.Path(), .size = "800x480"},
+              .runtime = RuntimeTest::DefaultOptions(),
+              .render = false} {
+  Start();
+}
+
+PlayTest::~PlayTest() {
+  if (driver) EXPECT_EQ(driver->Quit(), 0);
+  driver.reset();
+  EXPECT_THAT(errors_, testing::IsEmpty()) << "errors were logged";
+}
+
+void PlayTest::Start() {
+  driver = Driver::Start(options);
+  if (!driver) throw std::runtime_error("The game didn't start.");
+  driver->GetRuntime().logged.Connect([this](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Error) errors_.push_back(line);
+  });
+}
+
+void PlayTest::Restart() {
+  EXPECT_EQ(driver->Quit(), 0);
+  driver.reset();
+  Start();
+}
+
+void PlayTest::Until(UISceneModuleType module, double seconds) {
+  if (!driver->WaitForModule(module, seconds)) Abandon(fmt::format("{} didn't open.", EnumName(module)));
+  Wait(kSettleSeconds);
+}
+
+void PlayTest::Tap(std::string_view name) {
+  constexpr float kStillPixels = 2;
+  std::optional<Vec2> place;
+  const auto standsStill = [&] {
+    const auto before = std::exchange(place, Driver::Locate(name));
+    return before && place && glm::distance(*before, *place) < kStillPixels;
+  };
+  if (!driver->WaitUntil(standsStill, kPatienceSeconds)) Abandon(fmt::format("{} can't be reached.", name));
+  driver->Tap(*place);
+}
+
+bool PlayTest::Shows(std::string_view text) const {
+  return std::ranges::any_of(driver->Texts(), [&](const std::string& label) { return label.find(text) != label.npos; });
+}
+
+void PlayTest::Fill(std::string_view field, std::string_view text) {
+  Tap(field);
+  Service<Input>().key.Raise(Key::SelectAll, KeyAction::Down);
+  driver->Type(text);
+}
+
+void PlayTest::Register(std::string_view account) {
+  Until(AccountLogin);
+  Tap("RegisterButton");
+  Fill("EmailInput", account);
+  Fill("PasswordInput", kPassword);
+  Tap("RegisterButton");
+  if (!driver->WaitUntil([this] { return CanTap("LoginButton"); }, kPatienceSeconds)) Abandon("Registering failed.");
+}
+
+void PlayTest::LogIn(std::string_view account) {
+  Until(AccountLogin);
+  Fill("EmailInput", account);
+  Fill("PasswordInput", kPassword);
+  Tap("LoginButton");
+  if (!driver->WaitUntil([] { return CurrentModule() != AccountLogin; }, kPatienceSeconds)) Abandon("Login failed.");
+}
+
+void PlayTest::EnterLobby(std::string_view changes) {
+  Register();
+  // The account's profile is put in place while the login goes through, before the lobby has seen it.
+  const Referable once;
+  Player().ProfileReplacedEvent.Connect(&once, [&] {
+    Player().ProfileReplacedEvent.Disconnect(&once);
+    SkipTutorial();
+    Patch(changes);
+  });
+  LogIn();
+  ReturnToLobby();
+}
+
+void PlayTest::ReturnToLobby() {
+  if (!driver->ReturnToLobby()) Abandon("There is no way back to the lobby.");
+}
+
+void PlayTest::StartRace(int level) {
+  StartSampleRace(level);
+  const auto isRunning = [this] { return driver->State()["race"]["time"].AsFloat() > 0; };
+  Until(GamePlayerUI);
+  if (!driver->WaitUntil(isRunning, kPatienceSeconds)) Abandon("The race didn't start.");
+}
+
+void PlayTest::Patch(std::string_view changes) {
+  const auto json = Json::Parse(changes);
+  if (!json || !PatchProfile(*json)) Abandon("The profile can't be patched.");
+}
+
+void PlayTest::Abandon(std::string_view reason) const {
+  throw std::runtime_error(fmt::format("{}\nstate {}\nbuttons {}\ntexts {}", reason, RunCommand(*driver, "state"),
+                                       RunCommand(*driver, "buttons"), RunCommand(*driver, "texts")));
+}
+
+}  // namespace Marbeck

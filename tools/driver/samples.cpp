@@ -1,0 +1,71 @@
+#include "tools/driver/samples.h"
+
+#include "data/profile/player_data.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/json.h"
+#include "tools/driver/driver.h"
+#include "ui/navigation/box_manager.h"
+#include "ui/shell/loading_page.h"
+
+namespace Marbeck {
+namespace {
+
+using enum UISceneModuleType;
+
+void Merge(Json& target, const Json& changes) {
+  for (const auto& [key, value] : changes.Members()) {
+    if (Json* inner = target.Find(key); inner && inner->IsObject() && value.IsObject()) {
+      Merge(*inner, value);
+    } else {
+      target.Set(key, value);
+    }
+  }
+}
+
+}  // namespace
+
+bool ShowSample(UISceneModuleType module) {
+  const BoxManager* manager = BoxManager::Current();
+  if (!manager || !manager->BoxOf(module)) return false;
+  switch (module) {
+    default:
+      ShowModule(module);
+  }
+  return true;
+}
+
+bool PatchProfile(const Json& changes) {
+  PlayerData& player = PlayerData::Instance();
+  Json profile = Json::Parse(player.ExportJson()).value();
+  Merge(profile, changes);
+  if (!player.ImportJson(profile.Dump())) return false;
+  player.SaveData();
+  return true;
+}
+
+bool SkipToLobby(Driver& driver, const Json& changes) {
+  if (driver.IsLoading() || CurrentModule() == AccountLogin) return false;
+  SkipTutorial();
+  if (!PatchProfile(changes)) return false;
+  LoadingPage::Instance()->LoadLobby();
+  return driver.ReturnToLobby();
+}
+
+void StartSampleRace(int level) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetGameMode(level == 0 ? GameMode::WuJin : GameMode::Level);
+  if (level != 0) player.SetSelectedLevel(level);
+  LoadingPage::Instance()->LoadRace();
+}
+
+void SkipTutorial() {
+  Json steps;
+  for (const auto& step : EnumMembers<UIGuideType>()) steps.Set(step.name, false);
+  PatchProfile(Json::MakeObject({{"UIGuide", steps},
+                                 {"IsNewPlayer", false},
+                                 {"IsUIGuideEnd", true},
+                                 {"ShowRebornGuide", false},
+                                 {"ShowUpgradeGuide", false}}));
+}
+
+}  // namespace Marbeck
