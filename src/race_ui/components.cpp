@@ -1,9 +1,18 @@
 #include "race_ui/components.h"
 
 #include "platform/core/component_registry.h"
+#include "race_ui/models/player_wheels_rotation.h"
+#include "race_ui/models/shield_anim.h"
+#include "race_ui/models/texture_anim.h"
+#include "race_ui/models/time_manager.h"
 
 namespace Marbeck {
 
-void RegisterRaceUIComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterRaceUIComponents(ComponentRegistry& registry) {
+  registry.Add<PlayerWheelsRotation>("PlayerWheelsRotation");
+  registry.Add<ShieldAnim>("ShieldAnim");
+  registry.Add<TextureAnim>("TextureAnim");
+  registry.Add<TimeManager>("TimeManager");
+}
 
 }  // namespace Marbeck

@@ -4,6 +4,8 @@
 #include "ui/boxes/side_panels.h"
 #include "ui/boxes/ui_box_tween.h"
 #include "ui/icons/data_sprite.h"
+#include "ui/models/animator_manager.h"
+#include "ui/models/mecha_animator_manager.h"
 #include "ui/navigation/actor_camera_controller.h"
 #include "ui/navigation/event_layer_controller.h"
 #include "ui/navigation/translucent_ui_mask_manager.h"
@@ -23,6 +25,7 @@ namespace Marbeck {
 
 void RegisterUIComponents(ComponentRegistry& registry) {
   registry.Add<ActorCameraController1>("ActorCameraController1");
+  registry.Add<AnimatorManager>("AnimatorManager");
   registry.Add<ButtonTween>("ButtonTween");
   registry.Add<ChangeToGrayMaterial>("ChangeToGrayMaterial");
   registry.Add<CoverScreen>("CoverScreen");
@@ -33,6 +36,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
   registry.Add<ItemGame>("ItemGame");
   registry.Add<LoadingPage>("LoadingPage");
   registry.Add<MainBg>("MainBg");
+  registry.Add<MechaAnimatorManager>("MechaAnimatorManager");
   registry.Add<ModeScreen>("ModeScreen");
   registry.Add<ModeScreenItem>("ModeScreenItem");
   registry.Add<ModeScreenmodel>("ModeScreenmodel");

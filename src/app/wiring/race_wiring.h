@@ -2,7 +2,7 @@
 
 namespace Marbeck {
 
-/// Lets the loading page start a race, and gives the race its sound.
+/// Lets the loading page start a race, and gives the race its sound and its heroes.
 void WireRace();
 
 }  // namespace Marbeck

@@ -1,0 +1,51 @@
+#include "race_ui/models/hero_models.h"
+
+#include <algorithm>
+
+#include "data/game_gui.h"
+#include "platform/core/templates.h"
+#include "platform/render/model.h"
+#include "race/cars/car_move.h"
+#include "race/props/prop_control.h"
+#include "race_ui/models/player_wheels_rotation.h"
+#include "ui/models/animator_manager.h"
+#include "ui/models/mecha_animator_manager.h"
+
+namespace Marbeck::ScriptsGameScene {
+
+void HeroModels::Mount(CarMove& car, SceneObject& heroMount, SceneObject& mechaMount) {
+  const int index = std::clamp(IDTool::GetModelType(car.carId), 1, IDTool::kHeroTypeCount) - 1;
+  const GameGUI& templates = GameGUI::Instance();
+  if (auto* hero = Templates::Instantiate<AnimatorManager>(templates.character[index], &heroMount)) hero->Init();
+  Templates::Instantiate(templates.characterBig[index], &mechaMount);
+  for (PlayerWheelsRotation* wheel : heroMount.AllInChildren<PlayerWheelsRotation>()) wheel->runCar = &car;
+}
+
+void HeroModels::Play(CarMove& car, HeroMotion motion) {
+  auto* hero = car.propCon->carTrans->GetInChildren<AnimatorManager>();
+  auto* mecha = car.propCon->shapeShiftTrans->GetInChildren<MechaAnimatorManager>();
+  if (!hero || !mecha) return;
+  switch (motion) {
+    case HeroMotion::Setting:
+      return hero->Setting();
+    case HeroMotion::SpeedUp:
+      return hero->SpeedUp();
+    case HeroMotion::SpeedUpBack:
+      return hero->SpeedUpBack();
+    case HeroMotion::Win:
+      return hero->Win();
+    case HeroMotion::Fail:
+      return hero->Fail();
+    case HeroMotion::MechaOpen:
+      mecha->Init();
+      return mecha->Open();
+    case HeroMotion::MechaAttack:
+      return mecha->Attack();
+  }
+}
+
+void HeroModels::SetOpacity(CarMove& car, float alpha) {
+  for (Model* model : car.propCon->carTrans->AllInChildren<Model>()) model->material.color.a = alpha;
+}
+
+}  // namespace Marbeck::ScriptsGameScene
