@@ -23,7 +23,9 @@ done
 
 # The standard library's headers have neither a folder nor an extension.
 library='<(?!glm/|fmt/)[^>]*[./]'
-refuse "only .cpp files of src/platform may include a library" "$library" src/platform --include='*.h'
+refuse "only .cpp files of src/platform may include a library" "$library" src/platform --include='*.h' --exclude='*_private.h'
+refuse "a private header is for .cpp files" '".*_private\.h"' src --include='*.h'
+refuse "a private header is for src/platform" '".*_private\.h"' src --exclude-dir=platform
 refuse "the game sees only the standard library, GLM and fmt" "$library" src --exclude-dir=platform --exclude-dir=app
 refuse "the back end shares no game code" '"(?!backend/)' backend
 exit $status

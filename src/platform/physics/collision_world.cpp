@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/physics/bullet_math.h"
+#include "platform/physics/bullet_private.h"
 
 namespace Marbeck::Platform {
 namespace {

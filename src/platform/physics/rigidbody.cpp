@@ -5,7 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/bullet_math.h"
+#include "platform/physics/bullet_private.h"
 
 namespace Marbeck::Platform {
 namespace {

@@ -27,7 +27,8 @@ void BeginDrawing() {
 }  // namespace
 
 Renderer::Renderer(Window& window, RenderQuality quality) {
-  const bool frugal = quality == RenderQuality::BestForDevice ? window.Gpu().isSoftware : quality == RenderQuality::Frugal;
+  const bool frugal =
+      quality == RenderQuality::BestForDevice ? window.Gpu().isSoftware : quality == RenderQuality::Frugal;
   cache_ = std::make_unique<GpuCache>(frugal ? TextureFilter::NearestMipmap : TextureFilter::BlendedMipmaps);
   painter_ = std::make_unique<ScenePainter>(*cache_, stats_, frugal);
 }

@@ -95,6 +95,8 @@ void Window::SetIcon(const Bitmap& icon) {
   SDL_FreeSurface(surface);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace Marbeck::Platform

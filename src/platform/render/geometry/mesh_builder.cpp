@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kThinnestTriangle = 1e-5f;  // its height over its length
 
-Vec3 AreaVector(Vec3 a, Vec3 b, Vec3 c) { return glm::cross(b - a, c - a); }
+Vec3 AreaVector(Vec3 a, Vec3 b, Vec3 c) {
+  return glm::cross(b - a, c - a);
+}
 
 }  // namespace
 

@@ -40,8 +40,9 @@ SharedGeometry ModelLibrary::FromTemplate(std::string_view name) {
 
 bool ModelLibrary::Gather(const Json& object, const Mat4& parent, std::vector<Placement>& pieces, std::string& fault) {
   if (!object["active"].AsBool(true)) return true;
-  const Mat4 transform = parent * Compose(ReadVector(object["position"], kZero),
-                                          Euler(ReadVector(object["rotation"], kZero)), ReadVector(object["scale"], kOne));
+  const Mat4 transform =
+      parent * Compose(ReadVector(object["position"], kZero), Euler(ReadVector(object["rotation"], kZero)),
+                       ReadVector(object["scale"], kOne));
   if (const Json* parts = object["Model"].Find("parts")) {
     SharedGeometry geometry = FromParts(*parts, object["Model"].Find("palette"), fault);
     if (!geometry) return false;

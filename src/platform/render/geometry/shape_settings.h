@@ -9,16 +9,16 @@ namespace Marbeck::Platform {
 
 /// The form of one part of a model, as a template gives it: one of the shapes, and what modifies it.
 struct ShapeSettings {
-  std::optional<Vec3> box;        // width, height, depth
-  std::optional<Vec3> sphere;     // radii
-  std::optional<Vec2> capsule;    // radius, distance between the centres of its ends
-  std::optional<Vec2> cylinder;   // radius, height
-  std::optional<Vec2> cone;       // radius, height
-  std::optional<Vec2> torus;      // radius of the ring, radius of the tube
-  std::optional<Vec2> card;       // width, height
-  std::vector<Vec2> lathe;        // (radius, y) points
-  std::vector<Vec2> extrude;      // (x, y) points
-  std::vector<Vec3> tube;         // (x, y, z) points
+  std::optional<Vec3> box;       // width, height, depth
+  std::optional<Vec3> sphere;    // radii
+  std::optional<Vec2> capsule;   // radius, distance between the centres of its ends
+  std::optional<Vec2> cylinder;  // radius, height
+  std::optional<Vec2> cone;      // radius, height
+  std::optional<Vec2> torus;     // radius of the ring, radius of the tube
+  std::optional<Vec2> card;      // width, height
+  std::vector<Vec2> lathe;       // (radius, y) points
+  std::vector<Vec2> extrude;     // (x, y) points
+  std::vector<Vec3> tube;        // (x, y, z) points
 
   float round = 0;
   std::optional<float> top;  // the radius at the top of a capsule, cylinder or cone

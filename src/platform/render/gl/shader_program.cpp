@@ -50,11 +50,17 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
   }
 }
 
-void ShaderProgram::Use() const { glUseProgram(name_.get()); }
+void ShaderProgram::Use() const {
+  glUseProgram(name_.get());
+}
 
-void ShaderProgram::Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
+void ShaderProgram::Set(const char* uniform, int value) const {
+  glUniform1i(Location(uniform), value);
+}
 
-void ShaderProgram::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+void ShaderProgram::Set(const char* uniform, float value) const {
+  glUniform1f(Location(uniform), value);
+}
 
 void ShaderProgram::Set(const char* uniform, const Vec2& value) const {
   glUniform2fv(Location(uniform), 1, glm::value_ptr(value));

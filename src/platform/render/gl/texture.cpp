@@ -5,7 +5,9 @@
 namespace Marbeck::Platform {
 namespace {
 
-GLenum PixelFormat(TextureFormat format) { return format == TextureFormat::Rgba ? GL_RGBA : GL_RED; }
+GLenum PixelFormat(TextureFormat format) {
+  return format == TextureFormat::Rgba ? GL_RGBA : GL_RED;
+}
 
 GLint MinificationFilter(TextureFilter filter) {
   switch (filter) {

@@ -11,7 +11,9 @@ GlName MakeBuffer() {
   return {name, [](GLuint buffer) { glDeleteBuffers(1, &buffer); }};
 }
 
-const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 

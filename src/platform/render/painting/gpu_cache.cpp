@@ -63,7 +63,8 @@ const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap) {
   const std::pair key(&sprite, wrap);
   if (const auto known = textures_.find(key); known != textures_.end()) return known->second;
   const Bitmap bitmap = LoadPixels(sprite);
-  return textures_.try_emplace(key, bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap)
+  return textures_
+      .try_emplace(key, bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap)
       .first->second;
 }
 
