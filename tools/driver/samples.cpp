@@ -1,8 +1,11 @@
 #include "tools/driver/samples.h"
 
 #include "data/profile/player_data.h"
+#include "online/commerce/velmora_product_catalog.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/json.h"
+#include "shop/diamonds/shop_second_sure_controllor.h"
+#include "shop/gifts/gift_package_controllor.h"
 #include "tools/driver/driver.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/loading_page.h"
@@ -28,6 +31,13 @@ bool ShowSample(UISceneModuleType module) {
   const BoxManager* manager = BoxManager::Current();
   if (!manager || !manager->BoxOf(module)) return false;
   switch (module) {
+    case GiftPackage:
+      GiftPackageControllor::Instance()->Show(PayType::PowerGift);
+      break;
+    case ShopSecondSure:
+      ShopSecondSureControllor::Instance()->InitData(*VelmoraProductCatalog::TryGetProduct(PayType::JewelGift), "");
+      ShowModule(module);
+      break;
     default:
       ShowModule(module);
   }

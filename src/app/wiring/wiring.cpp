@@ -3,6 +3,7 @@
 #include "app/wiring/online_wiring.h"
 #include "app/wiring/race_wiring.h"
 #include "app/wiring/shell_wiring.h"
+#include "app/wiring/shop_wiring.h"
 
 namespace Marbeck {
 
@@ -10,6 +11,7 @@ void ConnectLayers() {
   WireShell();
   WireOnline();
   WireRace();
+  WireShop();
 }
 
 }  // namespace Marbeck

@@ -27,7 +27,6 @@ class GiftPackageControllor : public OfferBox, public Registered<GiftPackageCont
 
  private:
   void CloseOnClick();
-  void Dismiss();
   void Withdraw();
 
   void Fill();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/namespaces.h"
+
+/// The gifts that follow one another over the level box. Each function opens the first one that applies.
+namespace Marbeck::ScriptsUIScene::GiftChain {
+
+/// The new-player gift, the discount gift, the common gift, or else the tutorial's step.
+void OpenAfterMonthCard();
+/// False when the common gift is switched off or was won.
+bool OpenCommonGift();
+/// Leads a new player on to the first race.
+void OpenGuide();
+
+}  // namespace Marbeck::ScriptsUIScene::GiftChain

@@ -1,0 +1,87 @@
+#include "shop/offer_box.h"
+
+#include "online/commerce/velmora_wallet.h"
+#include "platform/text/strings.h"
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/text.h"
+#include "shop/offers/pay_json_data.h"
+#include "shop/offers/pay_ui_configurator.h"
+#include "ui/icons/data_sprite.h"
+#include "ui/shell/platform_setting.h"
+
+namespace Marbeck::ScriptsUIScene {
+
+void OfferBox::Show() {
+  isOpen_ = true;
+  PopupBox::Show();
+}
+
+void OfferBox::Hide() {
+  isOpen_ = false;
+  PopupBox::Hide();
+}
+
+void OfferBox::SetCancelBt(bool state) {
+  SetShown("CancelButton", state);
+  if (!buttons_) return;
+  Part("CancelButton").SetLocalPosition({buttons_->cancel, 0});
+  Part("BuyButton").SetLocalPosition({state ? buttons_->buy : buttons_->buyAlone, 0});
+}
+
+void OfferBox::OnButton(std::string_view button, std::function<void()> handler, SoundName sound) {
+  OnSilentClick(button, [this, sound, handler = std::move(handler)] {
+    if (!isOpen_) return;
+    PlaySound(sound);
+    handler();
+  });
+}
+
+void OfferBox::FillOffer(PayType offer) {
+  const PayUIConfigurator::Elements elements{.Hint1 = &Part<Text>("Hint1"),
+                                             .Hint2 = &Part<Text>("Hint2"),
+                                             .Desc1 = &Part<Text>("Desc1"),
+                                             .Desc2 = &Part<Text>("Desc2"),
+                                             .GetBt = &Part<Text>("BuyButton/Label"),
+                                             .btArea = &Part<TouchArea>("BuyButton")};
+  PayUIConfigurator::PayUIConfig(offer, elements, [this](bool state) { SetCancelBt(state); });
+}
+
+void OfferBox::ListItems(PayType offer) {
+  PayJsonData& offers = PayJsonData::Instance();
+  SetText("Title", offers.GetGiftTitle(offer));
+  std::vector<std::string> icons = offers.GetGiftItemsIconArr(offer);
+  for (std::string& icon : icons) {
+    if (icon == "coin_icon" || icon == "jewel_icon") icon = ReplaceAll(icon, "icon", "2");
+  }
+  FillSlots(icons, offers.GetGiftItemsCountsArr(offer), "X");
+}
+
+void OfferBox::FillSlots(const std::vector<std::string>& icons, const std::vector<int>& counts,
+                         std::string_view countPrefix) {
+  const std::vector<SceneObject*>& slots = Part("Items").Children();
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots[i]->SetActive(i < std::min(icons.size(), counts.size()));
+    if (!slots[i]->ActiveSelf()) continue;
+    ScriptsUI::SetIcon(*slots[i]->Find("Icon"), icons[i]);
+    slots[i]->Find<Text>("Count")->text = std::string(countPrefix) + std::to_string(counts[i]);
+  }
+}
+
+void OfferBox::HideBuyEffectForReview() {
+  if (IsEdition(PayVersionItemType::ShenHe)) SetShown("BuyButton/UI_libao01_hg", false);
+}
+
+bool IsEdition(PayVersionItemType edition) {
+  const PlatformSetting* host = PlatformSetting::Instance();
+  return host && host->payVersionType == edition;
+}
+
+void GrantOfferItems(PayType offer, std::string_view source, std::string_view detailPrefix) {
+  const std::vector<ItemType> types = PayJsonData::Instance().GetGiftItemsTypeArr(offer);
+  const std::vector<int> counts = PayJsonData::Instance().GetGiftItemsCountsArr(offer);
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    VelmoraWalletItem::AddItem(types[i], counts[i], source, std::string(detailPrefix) + std::to_string(i));
+  }
+}
+
+}  // namespace Marbeck::ScriptsUIScene

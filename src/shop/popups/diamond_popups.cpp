@@ -1,0 +1,122 @@
+#include "shop/popups/diamond_popups.h"
+
+#include <algorithm>
+
+#include "data/profile/player_data.h"
+#include "data/tools/id_tool.h"
+#include "online/commerce/velmora_wallet.h"
+#include "shop/diamonds/shop_controllor.h"
+#include "shop/gifts/gift_chain.h"
+#include "shop/gifts/gift_package_controllor.h"
+#include "shop/shop_currency_presentation.h"
+#include "ui/navigation/box_manager.h"
+
+namespace Marbeck::ScriptsUIScene {
+namespace {
+
+using Event = CollectInfoEvent::EventType;
+using namespace ShopCurrencyPresentation;
+
+constexpr int kFirstPackHero = 2;
+
+constexpr OfferRow kDiscountGift{
+    .offer = PayType::DiscountGift,
+    .event = Event::Gift_LimitTime,
+    .buttons = OfferButtons{.cancel = {-88, -135}, .buy = {115, -135}, .buyAlone = {90, -135}},
+    .listsItems = true,
+    .hidesHeroes = true,
+};
+constexpr OfferRow kRolePack{
+    .offer = PayType::CharactersGift,
+    .event = Event::Gift_ZeranBrother,
+    .buttons = OfferButtons{.cancel = {-87, -170}, .buy = {114, -170}, .buyAlone = {114, -170}},
+    .hidesHeroes = true,
+    .closeSound = SoundName::CloseBtClick,
+};
+
+bool CanAfford(int diamonds) {
+  return PlayerData::Instance().GetItemNum(ItemType::Jewel) >= diamonds;
+}
+
+void GrantDiscountGift() {
+  // Marked first, so that the saves of the items carry the mark.
+  PlayerData::Instance().SetCTypeBagState(true);
+  GrantOfferItems(PayType::DiscountGift, "Discount Gift", "");
+  CollectInfoEvent::SendGiftEvent(Event::Gift_LimitTime, GiftEventType::Pay);
+}
+
+void GrantRolePack() {
+  PlayerData& profile = PlayerData::Instance();
+  profile.SetZeranBrotherState(true);
+  const std::vector<int> owned = profile.GetModelState();
+  for (int type = kFirstPackHero; type <= IDTool::kHeroTypeCount; ++type) {
+    if (std::ranges::count(owned, type, IDTool::GetModelType) == 0)
+      profile.UpdateModelState(IDTool::GetModelId(type, 1));
+  }
+  profile.SaveData();
+  CollectInfoEvent::SendGiftEvent(Event::Gift_ZeranBrother, GiftEventType::Pay);
+}
+
+}  // namespace
+
+DiscountGiftControllor::DiscountGiftControllor() : OfferPopup(kDiscountGift) {}
+
+void DiscountGiftControllor::Show() {
+  OfferPopup::Show();
+  SetText("BuyButton/Label", GetLimitedOfferButtonText());
+}
+
+void DiscountGiftControllor::BuyOnClick() {
+  Report(GiftEventType::Click);
+  if (!CanAfford(LimitedOfferDiamondCost)) return GoToShop();
+  const auto onPaid = [box = Handle<DiscountGiftControllor>(this)] {
+    GrantDiscountGift();
+    if (box && box->IsOpen()) box->HideAfterPurchase();
+  };
+  VelmoraWalletSpend::SpendJewel(LimitedOfferDiamondCost, "Buy Discount Gift", "GIFT_DiscountGift", nullptr, onPaid);
+}
+
+void DiscountGiftControllor::GoToShop() {
+  Hide();
+  ShowModule(UISceneModuleType::Shop);
+  if (CurrentModule() != UISceneModuleType::Shop) return;
+  ShopControllor::Instance()->SetOnClosed([] { ShowModule(UISceneModuleType::DiscountGift); });
+}
+
+void DiscountGiftControllor::HideAfterPurchase() {
+  Hide();
+  if (preBoxType == UISceneModuleType::LevelInfo) GiftChain::OpenCommonGift();
+}
+
+ZerandorFamilyControllor::ZerandorFamilyControllor() : OfferPopup(kRolePack) {}
+
+void ZerandorFamilyControllor::Show() {
+  OfferPopup::Show();
+  const bool isOwned = PlayerData::Instance().GetZeranBrotherState();
+  SetText("BuyButton/Label", isOwned ? "Owned" : GetRolePackButtonText());
+  SetTouchable("BuyButton", !isOwned);
+  SetIcon("BuyButton", isOwned ? "button_grey" : "button_amber");
+  PlaySound(SoundName::ZerandorXiongdi);
+}
+
+void ZerandorFamilyControllor::Hide() {
+  AudioManger::Instance().StopSound(SoundName::ZerandorXiongdi);
+  OfferPopup::Hide();
+}
+
+void ZerandorFamilyControllor::BuyOnClick() {
+  if (PlayerData::Instance().GetZeranBrotherState()) return;
+  Report(GiftEventType::Click);
+  if (!CanAfford(RolePackDiamondCost)) {
+    Hide();
+    GiftPackageControllor::Instance()->Show(PayType::JewelGift);
+    return;
+  }
+  const auto onPaid = [box = Handle<ZerandorFamilyControllor>(this)] {
+    if (box && box->IsOpen()) box->Hide();
+    GrantRolePack();
+  };
+  VelmoraWalletSpend::SpendJewel(RolePackDiamondCost, "Buy Role Pack", "GIFT_CharactersGift", nullptr, onPaid);
+}
+
+}  // namespace Marbeck::ScriptsUIScene

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shop/popups/offer_popup.h"
+
+namespace Marbeck::ScriptsUIScene {
+
+/// The limited offer, which is bought once and for diamonds.
+class DiscountGiftControllor : public OfferPopup {
+ public:
+  DiscountGiftControllor();
+  void Show() override;
+
+ private:
+  void BuyOnClick() override;
+  void GoToShop();
+  void HideAfterPurchase();
+};
+
+/// The role pack: every hero that the player lacks, for diamonds.
+class ZerandorFamilyControllor : public OfferPopup {
+ public:
+  ZerandorFamilyControllor();
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void BuyOnClick() override;
+};
+
+}  // namespace Marbeck::ScriptsUIScene

@@ -1,0 +1,43 @@
+#include "shop/popups/offer_popup.h"
+
+#include "online/commerce/purchase_redirector.h"
+#include "ui/links/lobby_view.h"
+
+namespace Marbeck::ScriptsUIScene {
+
+void OfferPopup::Init() {
+  OnButton("BuyButton", [this] { BuyOnClick(); });
+  OnButton("CancelButton", [this] { Decline(); }, SoundName::CloseBtClick);
+  OnButton("CloseButton", [this] { Decline(); }, row_.closeSound);
+}
+
+void OfferPopup::Show() {
+  if (row_.hidesHeroes) Service<LobbyView>().HideHeroes();
+  OfferBox::Show();
+  // Listed on every showing, because the host may have switched the edition since the box was made.
+  if (row_.listsItems) ListItems(row_.offer);
+  FillOffer(row_.offer);
+  if (!row_.alwaysShines) HideBuyEffectForReview();
+  Report(GiftEventType::Show);
+}
+
+void OfferPopup::Hide() {
+  if (row_.hidesHeroes) Service<LobbyView>().ShowHeroes();
+  OfferBox::Hide();
+}
+
+void OfferPopup::Back() {
+  PlaySound(SoundName::CloseBtClick);
+  Decline();
+}
+
+void OfferPopup::BuyOnClick() {
+  Report(GiftEventType::Click);
+  PurchaseRedirector::OpenCashPurchase(row_.offer, row_.entry);
+}
+
+void OfferPopup::Report(GiftEventType step) {
+  if (row_.event) CollectInfoEvent::SendGiftEvent(*row_.event, step);
+}
+
+}  // namespace Marbeck::ScriptsUIScene

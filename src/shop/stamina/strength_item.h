@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/enums.h"
+#include "ui/boxes/item_game.h"
+
+namespace Marbeck::ScriptsUIScene {
+
+/// One stamina pack, priced in coins or diamonds.
+class StrengthItem : public ItemGame {
+ public:
+  /// `id` is the pack's row in `StrengthData`.
+  void Init(int id);
+
+ private:
+  bool CanAfford() const;
+  void BuyButtonOnClick();
+  void GiftBoxCallBack();
+  void SetPlayerData();
+  void FlyIcon();
+
+  int iItemID = 0;
+  int count = 0;
+  int costCount = 0;
+  ItemType itemType = ItemType::Coin;
+};
+
+}  // namespace Marbeck::ScriptsUIScene
