@@ -1,6 +1,7 @@
 #include "app/wiring/wiring.h"
 
 #include "app/wiring/online_wiring.h"
+#include "app/wiring/race_interface_wiring.h"
 #include "app/wiring/race_wiring.h"
 #include "app/wiring/shell_wiring.h"
 #include "app/wiring/shop_wiring.h"
@@ -12,6 +13,7 @@ void ConnectLayers() {
   WireOnline();
   WireRace();
   WireShop();
+  WireRaceInterface();
 }
 
 }  // namespace Marbeck

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/boxes/ui_box_base.h"
+
+namespace Marbeck::ScriptsUI {
+
+/// Pauses the race, and offers to go on, to restart or to leave.
+class GamePauseControllor : public UIBoxBase {
+ public:
+  void Init() override;
+  void Show() override;
+  /// Leads on to the resume countdown.
+  void Hide() override;
+  void Back() override { Close(SoundName::ButtonClick); }
+
+ private:
+  static void RestartBtnOnClick();
+  static void BackMainUIBtnOnClick();
+};
+
+}  // namespace Marbeck::ScriptsUI

@@ -1,0 +1,86 @@
+#include "race_ui/hud/hud_clock.h"
+
+#include "data/profile/player_data.h"
+#include "platform/core/fields.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
+#include "platform/ui/text.h"
+#include "race/flow/car_manager.h"
+#include "race_ui/race_texts.h"
+#include "ui/audio/audio_manger.h"
+
+namespace Marbeck::ScriptsUI {
+namespace {
+
+constexpr int kCountedSeconds = 10;
+
+float RemainingTime() {
+  const CarManager& race = *CarManager::Instance();
+  return race.totalUseTime - race.playerUseTime;
+}
+
+bool IsRaceOver() {
+  return CarManager::Instance()->isFinish;
+}
+
+/// The alarm is a loop, so it has to be stopped.
+void StopAlarm() {
+  AudioManger::Instance().StopSound(SoundName::Fuelout);
+}
+
+}  // namespace
+
+void HudClock::Describe(Fields& fields) {
+  fields.Required("Clock", clock_);
+  fields.Required("textTime", textTime);
+  fields.Required("timeDownText", timeDownText);
+}
+
+void HudClock::SetUp() {
+  const bool isWeedout = CarManager::Instance()->gameLevelModel == GameLevelModel::Weedout;
+  ShowTime(isWeedout || PlayerData::Instance().IsWuJinGameMode());
+}
+
+void HudClock::ShowTime(bool isShown) {
+  isShowTime = isShown;
+  clock_->SetActive(isShown);
+}
+
+void HudClock::OnFrame() {
+  if (!isShowTime) return;
+  textTime->text = SecondsToTimeStr(RemainingTime());
+  if (RemainingTime() < kCountedSeconds + 2 * Time::Delta() && !IsRaceOver()) StartRoutine(IETimeDown());
+}
+
+Routine HudClock::IETimeDown() {
+  ShowTime(false);
+  int shown = static_cast<int>(RemainingTime());
+  ShowDigit(shown);
+  while (true) {
+    co_await NextFrame();
+    const int seconds = static_cast<int>(RemainingTime());
+    if (seconds > kCountedSeconds || seconds < 0 || IsRaceOver()) break;
+    if (seconds == shown) continue;
+    shown = seconds;
+    ShowDigit(shown);
+    StopAlarm();
+    PlaySound(SoundName::Fuelout);
+  }
+  StopTimeDown();
+}
+
+void HudClock::ShowDigit(int seconds) const {
+  SceneObject& digit = timeDownText->Object();
+  digit.SetActive(true);
+  timeDownText->text = std::to_string(seconds);
+  Tweens::Kill(digit);
+  Tweens::Sequence(digit).Append(Tweens::Scale(digit, 1.3f, 0.1f)).Append(Tweens::Scale(digit, 1.0f, 0.4f));
+}
+
+void HudClock::StopTimeDown() {
+  StopAlarm();
+  timeDownText->Object().SetActive(false);
+  ShowTime(true);
+}
+
+}  // namespace Marbeck::ScriptsUI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/boxes/ui_view.h"
+
+namespace Marbeck::ScriptsUI {
+
+/// The HUD's toasts about props. One shows at a time, and those asked for meanwhile are dropped.
+class PropTips : public UIView, public Registered<PropTips> {
+ public:
+  void ShowUse(int carId, int propId);
+  void ShowBeHit() { Pop("typeBeHit"); }
+  void ShowHit() { Pop("typeHit"); }
+
+ private:
+  void OnCreated() override { RegisterInstance(); }
+
+  void Pop(std::string_view toastName);
+
+  bool isShowing = false;
+};
+
+}  // namespace Marbeck::ScriptsUI

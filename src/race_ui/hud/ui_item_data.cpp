@@ -1,0 +1,156 @@
+#include "race_ui/hud/ui_item_data.h"
+
+#include "data/profile/player_data.h"
+#include "data/tables/prop_data.h"
+#include "online/collect_info_event.h"
+#include "online/commerce/velmora_wallet.h"
+#include "platform/core/fields.h"
+#include "platform/core/time.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/image.h"
+#include "race/cars/player_car_control.h"
+#include "race/flow/game_data.h"
+#include "race/flow/race_time.h"
+#include "race/items/create_prop_manager.h"
+#include "race/props/prop_control.h"
+#include "shop/gifts/gift_package_controllor.h"
+#include "ui/navigation/box_manager.h"
+#include "ui/shell/platform_setting.h"
+
+namespace Marbeck::ScriptsUI {
+
+/// All that tells one item's button from another's.
+struct BoughtItem {
+  ItemType type;
+  PropType prop;
+  PlayerDataChangeEvent<int> PlayerData::* countChanged;
+  /// The button does nothing while this holds of the player's car.
+  bool PropControl::* isInEffect;
+  const char* walletSubject;
+  const char* walletDetailPrefix;
+  CollectInfoEvent::EventType event;
+};
+
+namespace {
+
+using Event = CollectInfoEvent::EventType;
+
+constexpr const char* kCoolDownRoutine = "HideClippedSprite";
+constexpr BoughtItem kItems[] = {
+    {ItemType::SpeedUp, PropType::SpeedUp, &PlayerData::SpeedUpChangeEvent, &PropControl::isSpeedUp, "Use Speed Up",
+     "GAME_SPEEDUP_", Event::Prop_SpeedUp},
+    {ItemType::FlyBomb, PropType::FlyBmob, &PlayerData::FlyBombChangeEvent, nullptr, "Use Fly Bomb", "GAME_FLYBOMB_",
+     Event::Prop_FlyBomb},
+    {ItemType::ProtectShield, PropType::Shield, &PlayerData::ShieldChangeEvent, &PropControl::isShield, "Use Shield",
+     "GAME_SHIELD_", Event::Prop_Shield},
+};
+
+PropControl& PlayerProps() {
+  return *PlayerCarControl::Instance()->propCon;
+}
+
+std::string SelectedLevel() {
+  return std::to_string(PlayerData::Instance().GetSelectedLevel());
+}
+
+}  // namespace
+
+void UIItemData::Describe(Fields& fields) {
+  fields.Required("ClippedSprite", ClippedSprite);
+}
+
+void UIItemData::Init(ItemType type) {
+  SkillType = type;
+  item_ = std::ranges::find(kItems, type, &BoughtItem::type);
+  skillTime = PropConfigData::Instance().GetSkillTime(PropId(item_->prop));
+  PlayerData& profile = PlayerData::Instance();
+  SetNumberText(profile.GetItemNum(type));
+  (profile.*item_->countChanged).Connect(this, [this](int count) { SetNumberText(count); });
+}
+
+bool UIItemData::IsInEffect() const {
+  return item_->isInEffect && PlayerProps().*item_->isInEffect;
+}
+
+bool UIItemData::IsSoldAsPack() const {
+  return SkillType == ItemType::ProtectShield &&
+         PlatformSetting::GetOrCreate().payVersionType != PayVersionItemType::Telvoss;
+}
+
+void UIItemData::Press() {
+  if (coolFlag) return;
+  PlaySound(SoundName::ButtonClick);
+
+  PlayerData& profile = PlayerData::Instance();
+  const bool isOwned = profile.GetItemNum(SkillType) >= 1;
+  if (!isOwned && IsSoldAsPack()) {
+    GameData::Instance()->IsPause = true;
+    return ShowModule(UISceneModuleType::ProtectShield);
+  }
+  if (IsInEffect()) return;
+  if (!isOwned) return BuyWithJewels();
+  profile.ReduceItemNum(SkillType, 1);
+  CompleteUse();
+}
+
+void UIItemData::BuyWithJewels() {
+  const int price = ParseInt(BuySkillData::Instance().GetCost(SkillType)).value_or(0);
+  if (PlayerData::Instance().GetItemNum(ItemType::Jewel) < price) {
+    GameData::Instance()->IsPause = true;
+    return GiftPackageControllor::Instance()->Show(PayType::JewelGift, [self = Handle(this)] {
+      if (self) self->Press();
+    });
+  }
+  VelmoraWalletSpend::SpendJewel(price, item_->walletSubject, item_->walletDetailPrefix + SelectedLevel(), this,
+                                 [this] { CompleteUse(); });
+}
+
+void UIItemData::CompleteUse() {
+  Fire();
+  if (SkillType == ItemType::SpeedUp) CreatePropManager::Instance()->InsertGruop();
+  CollectInfoEvent::SendEvent(item_->event,
+                              {"Select mode", PlayerData::Instance().GetGameMode(), "Choose a level", SelectedLevel()});
+}
+
+void UIItemData::Fire() {
+  PlayerProps().UsePropByType(item_->prop);
+  ShowClippedEffect();
+}
+
+void UIItemData::SetNumberText(int number) const {
+  const BuySkillData& prices = BuySkillData::Instance();
+  const bool showsPrice = number <= 0 && !IsSoldAsPack();
+  const bool costsJewels = prices.GetBuyType(SkillType) == "Jewel";
+  SetShown("UINumberText", !showsPrice);
+  SetText("UINumberText", "X" + std::to_string(number));
+  SetShown("UIJewelCostObj", showsPrice && costsJewels);
+  SetShown("UICoinCostObj", showsPrice && !costsJewels);
+  SetText(costsJewels ? "UIJewelCostObj/Label" : "UICoinCostObj/Label", prices.GetCost(SkillType));
+  SetShown("ProtectShieldParticle", number <= 0 && IsSoldAsPack());
+}
+
+void UIItemData::ShowClippedEffect() {
+  if (!Object().ActiveInHierarchy()) return;
+  StopRoutine(kCoolDownRoutine);
+  StartRoutine(HideClippedSprite(), kCoolDownRoutine);
+}
+
+Routine UIItemData::HideClippedSprite() {
+  coolFlag = true;
+  ClippedSprite->Object().SetActive(true);
+  for (float coolTime = skillTime; coolTime > 0;) {
+    ClippedSprite->fillAmount = coolTime / skillTime;
+    co_await NextFrame();
+    if (!IsRacePaused()) coolTime -= Time::Delta();
+  }
+  HideClippedEffect();
+}
+
+void UIItemData::HideClippedEffect() {
+  coolFlag = false;
+  ClippedSprite->fillAmount = 0;
+  ClippedSprite->Object().SetActive(false);
+  StopRoutine(kCoolDownRoutine);
+}
+
+}  // namespace Marbeck::ScriptsUI
