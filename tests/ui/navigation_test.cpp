@@ -138,7 +138,7 @@ TEST_F(Navigation, OnlyTheTutorialKeepsTheHeroesLifted) {
   ShowModule(Shop);
   ShowModule(Setting);
   EXPECT_LT(DepthOf(NamedLayer::MainActor), DepthOf(NamedLayer::FirstDialog));
-  EXPECT_EQ(CountLogged("[UI Layer] Restored ActorCamera1 depth from 4 to 1."), 1);
+  EXPECT_EQ(CountLogged("[UI Layer] Restored ActorCamera1 depth from 4 to -0.5."), 1);
 }
 
 TEST_F(Navigation, TheLobbyCannotStayHiddenWhileItIsCurrent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/boxes/ui_box_base.h"
@@ -43,11 +44,15 @@ class HeroCarouselBox : public UIBoxBase {
 
   /// Brings the hero at `modelIndex` on stage, with its voice, page dot, data and pose.
   void ShowCurrentHero();
+  /// The same without the voice and the pose.
+  void RefreshCurrentHero();
   /// Fills the cost group "CoinType" or "JewelType" and hides the other.
   void ShowPrice(const HeroPrice& price, std::string_view action = {}) const;
   /// Shows `count` in a label whose parent is a badge; 0 or less hides the badge.
   void SetBadge(std::string_view label, int count) const;
   void StopVoice() const;
+  /// The hero's name, and the level of one who is owned.
+  std::string ShownTitle() const;
   int modelCount() const { return static_cast<int>(modelAllStateIds.size()); }
   HeroStage& Stage() const;
 
@@ -58,7 +63,6 @@ class HeroCarouselBox : public UIBoxBase {
   void BindControls();
   void OnSwipe(float pixels);
   void Turn(int step);
-  void FollowProfile();
   void PlayVoice() const;
 
   float downX_ = 0;

@@ -36,6 +36,9 @@ struct HeroPurchase {
 /// is short is offered the matching gift, and buying that tries again.
 void BuyNextLevel(Handle<Component> box, HeroPurchase purchase);
 
+/// Records a hero that has been paid for. One that has reached that level meanwhile stays as it is.
+void GrantHero(int modelId);
+
 /// The profile's id of that hero type, at level 0 when the hero is not owned.
 int OwnedModelId(int modelType);
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ui/boxes/ui_box_base.h"
+#include "shop/offer_box.h"
 
 namespace Marbeck::ScriptsUI {
 
 /// The offer to raise a hero to its maximum level at once, for jewels.
-class OneKeyToFullLevelControllor : public UIBoxBase, public Registered<OneKeyToFullLevelControllor> {
+class OneKeyToFullLevelControllor : public OfferBox, public Registered<OneKeyToFullLevelControllor> {
  public:
+  OneKeyToFullLevelControllor();
+
   void Init() override;
   void Show() override;
   void Hide() override;
@@ -18,8 +20,6 @@ class OneKeyToFullLevelControllor : public UIBoxBase, public Registered<OneKeyTo
   bool bOneKeyToFullLevelBoxIsHidden = false;
 
  private:
-  void FillOffer();
-  void SetCancelBt(bool isShown) const;
   void GetOnClick();
   void OfferJewels();
 

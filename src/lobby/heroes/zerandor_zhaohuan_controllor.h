@@ -1,21 +1,21 @@
 #pragma once
 
-#include "ui/boxes/ui_box_base.h"
+#include "shop/offer_box.h"
 
 namespace Marbeck::ScriptsUI {
 
 /// The box that summons a hero who is not owned yet.
-class ZerandorZhaohuanControllor : public LobbyPopupBox, public Registered<ZerandorZhaohuanControllor> {
+class ZerandorZhaohuanControllor : public OfferBox, public Registered<ZerandorZhaohuanControllor> {
  public:
   void Init() override;
   void Show() override;
+  void Hide() override;
 
   /// Takes the hero's id at level 0.
   void InitData(int id);
 
  private:
   void ZhaohuanZerandor();
-  void CompleteZhaohuanZerandor(int newId);
 
   int modelId = 0;
 };

@@ -39,6 +39,7 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
   void OnEnabled() override;
   void SetButtonData() override;
   void ShowModelAnim() override;
+  void UpgradeModel(int modelId) override;
 
   void BindButtons();
   void BindFeatureButtons();
@@ -46,12 +47,12 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
   void ShowGuideIfDue() const;
   void SetRandomModel();
   void ShowZerandorFamily() const;
+  void ShowPurchaseControl() const;
   void SetMonthCardGiftBtn() const;
   void OnHeroUpgradeButtonClick();
   void UpgradeModelEvent();
-  bool OpenHeroDetail(std::string_view action) const;
+  void OpenHeroDetail() const;
   void OpenSummon(std::string_view action) const;
-  void StartEndlessRun() const;
   bool IsMainInterfaceReadyForInput(std::string_view action) const;
 
   double lastHeroUpgradeClickTime = -10;
