@@ -5,6 +5,7 @@
 #include "app/wiring/race_wiring.h"
 #include "app/wiring/shell_wiring.h"
 #include "app/wiring/shop_wiring.h"
+#include "app/wiring/story_wiring.h"
 
 namespace Marbeck {
 
@@ -13,6 +14,7 @@ void ConnectLayers() {
   WireOnline();
   WireRace();
   WireShop();
+  WireStory();
   WireRaceInterface();
 }
 

@@ -44,10 +44,11 @@ bool PlayerData::ImportJson(std::string_view json) {
   }
   Adopt(std::move(imported));
   SaveLocalDataOnly();
+  // First, so that the stamina timer doesn't take the new count for stamina just spent.
+  ProfileReplacedEvent.Raise();
   for (const ItemType type : {ItemType::Strength, ItemType::Coin, ItemType::Jewel}) {
     ChangeEventOf(type)->Raise(GetItemNum(type));
   }
-  ProfileReplacedEvent.Raise();
   return true;
 }
 

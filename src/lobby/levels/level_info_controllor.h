@@ -7,6 +7,9 @@ namespace Marbeck::ScriptsUI {
 /// The box before a story race: the level's missions, the choice of a hero, and the start that costs one stamina.
 class LevelInfoControllor : public HeroCarouselBox, public Registered<LevelInfoControllor> {
  public:
+  /// Fills the box for a level and shows it.
+  static void Open(int level);
+
   void Init() override;
   void Show() override;
   void Hide() override;
@@ -18,18 +21,20 @@ class LevelInfoControllor : public HeroCarouselBox, public Registered<LevelInfoC
   void StartOnClick();
 
  private:
+  void OnLateFrame() override;
   void SetButtonData() override;
+  void SetHeroShown(bool isShown);
+  void ZaohuanOnClick();
   void ShowMissions() const;
-  void ShowDrops() const;
   void HideMapGifts();
   void RestoreMapGifts();
-  void ShowGuideIfDue() const;
+  void ShowGuideIfDue();
   void BringPanelsIn();
-  void DelayCheckGiftBag() const;
   void ChooseDriver();
   void LeaveForRace();
 
   int levelId = 1;
+  bool isOfferingStamina_ = false;
   Handle<SceneObject> levelSelectGiftButtons;
   bool levelSelectGiftButtonsWereActive = false;
 };

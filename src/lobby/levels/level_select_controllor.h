@@ -29,7 +29,7 @@ class LevelSelectControllor : public UIBoxBase, public Registered<LevelSelectCon
   void BindGiftButtons();
   void BuildStops();
   void InitData();
-  void ShowProgress();
+  void ShowProgress() const;
   void ScrollToCurrentLevel() const;
   void DelayShowLevelInfo() const;
 

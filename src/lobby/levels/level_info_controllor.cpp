@@ -1,0 +1,265 @@
+#include "lobby/levels/level_info_controllor.h"
+
+#include <fmt/format.h>
+
+#include "data/manager_game.h"
+#include "data/profile/player_data.h"
+#include "data/tables/game_level_data.h"
+#include "data/tables/level_data.h"
+#include "lobby/guide/ui_guide_controllor.h"
+#include "lobby/heroes/hero_purchase.h"
+#include "lobby/levels/level_select_controllor.h"
+#include "lobby/levels/task_item.h"
+#include "platform/core/tween.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
+#include "shop/gifts/auto_gift_checker.h"
+#include "shop/gifts/gift_package_controllor.h"
+#include "shop/offer_events.h"
+#include "ui/audio/audio_manger.h"
+#include "ui/boxes/side_panels.h"
+#include "ui/global_const.h"
+#include "ui/links/lobby_view.h"
+#include "ui/navigation/box_manager.h"
+#include "ui/navigation/event_layer_controller.h"
+#include "ui/navigation/translucent_ui_mask_manager.h"
+#include "ui/shell/loading_page.h"
+#include "ui/shell/platform_setting.h"
+#include "ui/shell/public_scene_object.h"
+#include "ui/shell/quality_setting.h"
+
+namespace Marbeck::ScriptsUI {
+namespace {
+
+using Module = UISceneModuleType;
+using Event = CollectInfoEvent::EventType;
+
+constexpr int kMissionRows = 3;
+constexpr const char* kGiftCheck = "DelayCheckGiftBag";
+
+/// The tutorial leads the player to the start at these two levels, and lends a hero at the second.
+constexpr int kGuidedLevel = 2;
+constexpr int kLentHeroLevel = 4;
+constexpr int kLentHeroIndex = 4;
+constexpr int kLentHeroId = 505;
+
+constexpr int kFailuresBeforeTestDrive = 3;
+constexpr int kFirstTestDriveLevel = 3;
+constexpr int kLastTestDriveLevel = 10;
+
+constexpr Vec3 kIconFlightStart{-552, 355, 0};
+constexpr float kIconFlightSeconds = 1.5f;
+
+void OfferAutomatically(Module module, Event event) {
+  SendStateEvent(event, "pop up automatically");
+  ShowModule(module);
+}
+
+/// Opens the first gift that applies, or else the tutorial's step for a new player.
+void DelayCheckGiftBag() {
+  PlayerData& profile = PlayerData::Instance();
+  const PlatformSetting& host = PlatformSetting::GetOrCreate();
+  const bool ownsMonthCard = profile.GetMonthCardGiftState();
+  if (ownsMonthCard && !profile.GetMonthCardGiftRewardsState()) {
+    ShowModule(Module::MonthCardGiftReward);
+  } else if (profile.GetIsShowedMonthCardGift() && !ownsMonthCard && host.platformType == PlatformItemType::LianTong &&
+             !AutoGiftChecker::IsNoAutoGiftVer()) {
+    ShowModule(Module::MonthCardGift);
+  } else if (host.payVersionType == PayVersionItemType::Mirtane && !profile.GetHuiKuiMiniGiftState()) {
+    OfferAutomatically(Module::NewPlayerGift, Event::Gift_NewPlayerGet);
+  } else if (AutoGiftChecker::CTypeGiftBagEnabled()) {
+    OfferAutomatically(Module::DiscountGift, Event::Gift_LimitTime);
+  } else if (host.IsOpenCommonGiftType() && !profile.GetCommonGiftIsBuy()) {
+    ShowModule(Module::CommonGift);
+  } else if (GlobalConst::StartGameGuideEnabled()) {
+    UIGuideControllor::Instance()->Show(UIGuideType::LevelInfoGuide);
+  }
+}
+
+/// Whether the player keeps failing the selected level, and is lent a better hero for it.
+bool IsTestDriveDue(int level) {
+  PlayerData& profile = PlayerData::Instance();
+  return profile.GetEachLevelFailCount() >= kFailuresBeforeTestDrive && level >= kFirstTestDriveLevel &&
+         level <= kLastTestDriveLevel && profile.GetLevePlayCount() <= level;
+}
+
+void StorePlayCount() {
+  const int plays = PlayerData::Instance().GetLevePlayCount();
+  ManagerGame::Instance()->intPlayer = plays;
+  Service<Preferences>().SetInt("intPlayer", plays);
+  Service<Preferences>().Save();
+}
+
+}  // namespace
+
+void LevelInfoControllor::Open(int level) {
+  LevelInfoControllor* box = Instance();
+  if (!box) return;
+  box->InitData(level);
+  ShowModule(Module::LevelInfo);
+}
+
+void LevelInfoControllor::Init() {
+  RegisterInstance();
+  HeroCarouselBox::Init();
+  Get<SidePanels>()->Park();
+  OnSilentClick("StartButton", [this] { StartOnClick(); });
+  OnClick("BuyButton", [this] { ZaohuanOnClick(); });
+  OnClick("BackButton", [this] {
+    preBoxType = Module::LevelSelect;
+    Hide();
+  });
+}
+
+void LevelInfoControllor::InitData(int level) {
+  levelId = level;
+  SetText("LevelText", fmt::format("Race {}", level));
+  SetText("RaceName", GameLevelData::Instance().GetProperty("Note", level));
+  SetIcon("Landmark", "map_landmark_" + GameLevelData::Instance().GetSceneType(level));
+  ShowMissions();
+}
+
+void LevelInfoControllor::ShowMissions() const {
+  const std::vector<int> ids = LevelData::Instance().GetMissionIdList(levelId);
+  const std::vector<int> numbers = LevelData::Instance().GetMissionNumList(levelId);
+  const MissionData& missions = MissionData::Instance();
+  for (int row = 0; row < kMissionRows; ++row) {
+    const auto& task = Part<TaskItem>(fmt::format("TaskItem{}", row));
+    task.Object().SetActive(row < std::ssize(ids) && row < std::ssize(numbers));
+    if (!task.Object().ActiveSelf()) continue;
+
+    const bool isTimed = missions.GetMissionType(ids[row]) == MissionType::LimitTime;
+    const int number = isTimed ? GameLevelData::Instance().GetUseTime(levelId) : numbers[row];
+    task.SetContentText(ReplaceAll(missions.GetDesc(ids[row]), "N", std::to_string(number)));
+    task.SetGetImage(PlayerData::Instance().GetLevelMissionState(levelId, ids[row]));
+  }
+}
+
+void LevelInfoControllor::RefreshModelStateDataFromPlayerData() {
+  HeroCarouselBox::RefreshModelStateDataFromPlayerData();
+  PlayerData& profile = PlayerData::Instance();
+  const bool lendsHero =
+      profile.GetUIGuideState(UIGuideType::LeftRoleGuide) && profile.GetCurrentChallengeLevel() == kLentHeroLevel;
+  if (lendsHero && kLentHeroIndex < modelCount()) modelAllStateIds[kLentHeroIndex] = kLentHeroId;
+}
+
+void LevelInfoControllor::Show() {
+  RefreshModelStateDataFromPlayerData();
+  HideMapGifts();
+  SetHeroShown(true);
+  Service<LobbyView>().HideHeroes();
+  Service<CurrencyBar>().ChangeLayer();
+  UIBoxBase::Show();
+  ShowGuideIfDue();
+  BringPanelsIn();
+  ShowCurrentHero();
+}
+
+void LevelInfoControllor::HideMapGifts() {
+  const LevelSelectControllor* map = LevelSelectControllor::Instance();
+  if (!map || levelSelectGiftButtons) return;
+  levelSelectGiftButtons = map->GiftButtons();
+  levelSelectGiftButtonsWereActive = levelSelectGiftButtons->ActiveSelf();
+  levelSelectGiftButtons->SetActive(false);
+}
+
+void LevelInfoControllor::RestoreMapGifts() {
+  if (levelSelectGiftButtons) levelSelectGiftButtons->SetActive(levelSelectGiftButtonsWereActive);
+  levelSelectGiftButtons = nullptr;
+}
+
+void LevelInfoControllor::ShowGuideIfDue() {
+  PlayerData& profile = PlayerData::Instance();
+  const int level = profile.GetCurrentChallengeLevel();
+  if (!profile.GetUIGuideState(UIGuideType::LevelInfoGuide)) return;
+  if (level != kGuidedLevel && level != kLentHeroLevel) return;
+
+  // The step starts the race with the shown hero, who after a test drive is not the player's.
+  if (!IsShownOwned()) modelIndex = 0;
+  UIGuideControllor& guide = *UIGuideControllor::Instance();
+  guide.Show(UIGuideType::LevelInfoGuide);
+  if (level != kLentHeroLevel) return;
+  guide.ShowBubbleTipByID(static_cast<int>(UIGuideType::LevelInfoGuide));
+  TranslucentUIMaskManager::Instance()->SetLayer(LayerIndex(NamedLayer::SecondDialog));
+}
+
+void LevelInfoControllor::BringPanelsIn() {
+  const int level = PlayerData::Instance().GetCurrentChallengeLevel();
+  const bool isGuided = level == kGuidedLevel || level == kLentHeroLevel;
+  const bool slides = QualitySetting::IsHighQuality() && level != 1 && !isGuided;
+  slides ? Get<SidePanels>()->SlideIn() : Get<SidePanels>()->JumpIn();
+  if (!isGuided) CallAfter(slides ? GlobalConst::PlayTime : 0, DelayCheckGiftBag, kGiftCheck);
+}
+
+void LevelInfoControllor::SetButtonData() {
+  SetUpgradeCount();
+  SetShown("StartButton", IsShownOwned());
+  SetShown("BuyButton", !IsShownOwned());
+  if (!IsShownOwned()) ShowPrice(HeroPrice::OfNextLevel(ShownId()));
+}
+
+void LevelInfoControllor::SetHeroShown(bool isShown) {
+  modelListContainer->SetActive(isShown);
+  SetShown("LeftContent", isShown);
+}
+
+void LevelInfoControllor::OnLateFrame() {
+  if (!isOfferingStamina_ || CurrentModule() != Module::LevelInfo) return;
+  isOfferingStamina_ = false;
+  SetHeroShown(true);
+}
+
+void LevelInfoControllor::ZaohuanOnClick() {
+  BuyNextLevel(this, {.modelId = ShownId(), .subject = "Call Role", .detailPrefix = "LEVEL_ROLE_"});
+}
+
+void LevelInfoControllor::StartOnClick() {
+  CancelCalls(kGiftCheck);
+  SetHeroShown(false);
+  PlaySound(SoundName::ButtonClick);
+  PlayerData& profile = PlayerData::Instance();
+  isOfferingStamina_ = profile.GetItemNum(ItemType::Strength) < 1;
+  if (isOfferingStamina_) {
+    if (auto* gifts = GiftPackageControllor::Instance()) gifts->Show(PayType::PowerGift);
+    return;
+  }
+  profile.ReduceItemNum(ItemType::Strength, 1);
+  profile.SetSelectedLevel(levelId);
+  profile.SetGameMode(GameMode::Level);
+  ChooseDriver();
+  LeaveForRace();
+  StorePlayCount();
+}
+
+void LevelInfoControllor::ChooseDriver() {
+  const bool isTestDrive = IsTestDriveDue(levelId) && kLentHeroIndex < modelCount();
+  PlayerData::Instance().SetSelectModelIsTestDrive(isTestDrive);
+  PlayerData::Instance().SetSelectedModel(isTestDrive ? kLentHeroId : ShownId());
+}
+
+void LevelInfoControllor::LeaveForRace() {
+  SceneObject& icon = Part("IconImageTran");
+  icon.SetActive(true);
+  Tweens::Scale(icon, kOne, kIconFlightSeconds).From().SetEase(Ease::Linear);
+  Tweens::LocalMove(icon, kIconFlightStart, kIconFlightSeconds).From().SetEase(Ease::OutCubic).OnComplete([] {
+    LoadingPage::Instance()->LoadRace();
+  });
+  SetShown("EventMask", true);
+  PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent = false;
+  EventLayerController::Instance()->SetEventLayer(EventLayer::Nothing);
+}
+
+void LevelInfoControllor::Back() {
+  Close(SoundName::ButtonClick);
+}
+
+void LevelInfoControllor::Hide() {
+  CancelCalls(kGiftCheck);
+  RestoreMapGifts();
+  Service<LobbyView>().ShowHeroes();
+  Get<SidePanels>()->SlideOut();
+  ReportHidden();
+  Service<CurrencyBar>().ChangeLayer();
+}
+
+}  // namespace Marbeck::ScriptsUI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/boxes/item_game.h"
+
+namespace Marbeck::ScriptsUI {
+
+/// One stop of the level map.
+class LevelSelectItem : public ItemGame {
+ public:
+  void Init(int level);
+
+  void ShowPassed(int stars);
+  void ShowCurrent();
+  void ShowLocked();
+
+  int Level() const { return levelId; }
+
+ private:
+  enum class Head { None, Colour, Grey };
+
+  void SetLook(std::string_view background, Head head);
+  void SetStarCount(int count) const;
+  void LevelOnClick() const;
+
+  int levelId = 0;
+  bool lockFlag = true;
+};
+
+}  // namespace Marbeck::ScriptsUI
