@@ -1,6 +1,8 @@
 #include "tools/driver/samples.h"
 
 #include "data/profile/player_data.h"
+#include "lobby/heroes/one_key_to_full_level_controllor.h"
+#include "lobby/heroes/zerandor_zhaohuan_controllor.h"
 #include "online/commerce/velmora_product_catalog.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/json.h"
@@ -36,6 +38,14 @@ bool ShowSample(UISceneModuleType module) {
       break;
     case ShopSecondSure:
       ShopSecondSureControllor::Instance()->InitData(*VelmoraProductCatalog::TryGetProduct(PayType::JewelGift), "");
+      ShowModule(module);
+      break;
+    case ZerandorZhaohuan:
+      ZerandorZhaohuanControllor::Instance()->InitData(200);
+      ShowModule(module);
+      break;
+    case OneKeyToFullLevel:
+      OneKeyToFullLevelControllor::Instance()->InitData(PlayerData::Instance().GetSelectedModel());
       ShowModule(module);
       break;
     default:

@@ -1,5 +1,6 @@
 #include "app/wiring/wiring.h"
 
+#include "app/wiring/lobby_wiring.h"
 #include "app/wiring/online_wiring.h"
 #include "app/wiring/race_interface_wiring.h"
 #include "app/wiring/race_wiring.h"
@@ -13,6 +14,7 @@ void ConnectLayers() {
   WireShell();
   WireOnline();
   WireRace();
+  WireLobby();
   WireShop();
   WireStory();
   WireRaceInterface();
