@@ -68,7 +68,7 @@ void OfferBox::FillSlots(const std::vector<std::string>& icons, const std::vecto
 }
 
 void OfferBox::HideBuyEffectForReview() {
-  if (IsEdition(PayVersionItemType::ShenHe)) SetShown("BuyButton/UI_libao01_hg", false);
+  SetShown("BuyButton/UI_libao01_hg", !IsEdition(PayVersionItemType::ShenHe));
 }
 
 bool IsEdition(PayVersionItemType edition) {

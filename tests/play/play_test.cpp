@@ -1,5 +1,6 @@
 #include "tests/play/play_test.h"
 
+#include "online/commerce/velmora_wallet.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/input.h"
 #include "tests/support/runtime_test.h"
@@ -111,6 +112,13 @@ void PlayTest::StartRace(int level) {
 void PlayTest::Patch(std::string_view changes) {
   const auto json = Json::Parse(changes);
   if (!json || !PatchProfile(*json)) Abandon("The profile can't be patched.");
+}
+
+void PlayTest::GiveJewels(int amount) {
+  const int expected = Count(ItemType::Jewel) + amount;
+  VelmoraWalletItem::AddJewel(amount, "Test", "");
+  const auto hasArrived = [expected] { return Count(ItemType::Jewel) == expected; };
+  if (!driver->WaitUntil(hasArrived, kPatienceSeconds)) Abandon("The jewels didn't arrive.");
 }
 
 void PlayTest::Abandon(std::string_view reason) const {

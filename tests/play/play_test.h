@@ -45,6 +45,8 @@ class PlayTest : public testing::Test {
   void StartRace(int level);
   /// Merges JSON into the profile.
   void Patch(std::string_view changes);
+  /// Adds to the server's wallet, and waits for the new balance.
+  void GiveJewels(int amount);
 
   static PlayerData& Player() { return PlayerData::Instance(); }
   static int Count(ItemType item) { return Player().GetItemNum(item); }

@@ -1,0 +1,168 @@
+#include "platform/core/enum_names.h"
+#include "shop/gifts/auto_gift_checker.h"
+#include "shop/offers/pay_json_data.h"
+#include "tests/play/shop_test.h"
+#include "ui/navigation/box_manager.h"
+
+namespace Marbeck {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class OfferPopups : public ShopTest {
+ protected:
+  void SetEdition(PayVersionItemType edition) {
+    driver->SendHostMessage("SetPayVersionType", std::to_string(static_cast<int>(edition)));
+  }
+
+  /// As the level box does when it opens.
+  void OpenOverLevelBox(UISceneModuleType module) {
+    BoxManager::Current()->curBoxType = LevelInfo;
+    Open(module);
+  }
+
+  void TapGift(int times) {
+    const Vec2 button = *Driver::Locate("TapButton");
+    for (int i = 0; i < times; ++i) driver->Tap(button);
+  }
+};
+
+TEST_F(OfferPopups, EveryOfferOpensAndClosesInEveryEditionAndMoneyAloneGrantsNothing) {
+  EnterLobby();
+  for (const auto& edition : EnumMembers<PayVersionItemType>()) {
+    SetEdition(edition.value);
+    const std::vector<int> before = Balances();
+    for (const auto module : {ThreeStar, FourStar, PassGift, NewPlayerGift, DoubleCoin, RemoveAds, MonthCardGift,
+                              DiscountGift, ZerandorFamily, GiftPackage}) {
+      SCOPED_TRACE(fmt::format("{} {}", edition.name, EnumName(module)));
+      Open(module);
+      const bool shines = edition.value != PayVersionItemType::ShenHe || module == MonthCardGift;
+      EXPECT_EQ(PartOfBox("UI_libao01_hg").ActiveSelf(), shines);
+      if (module != DiscountGift && module != ZerandorFamily) Tap("BuyButton");
+      Tap("CancelButton");
+      EXPECT_EQ(CurrentModule(), MainInterface);
+    }
+    EXPECT_EQ(Balances(), before);
+  }
+}
+
+TEST_F(OfferPopups, TheRolePackAddsOnlyTheMissingHeroesAndOnlyOnce) {
+  EnterLobby(R"({"ModelState":"103|307"})");
+  GiveJewels(7999);
+  Open(ZerandorFamily);
+  Tap("BuyButton");
+  Until(GiftPackage);
+  EXPECT_TRUE(Shows("Get Diamonds"));
+  ReturnToLobby();
+
+  GiveJewels(8001);
+  Open(ZerandorFamily);
+  Tap("BuyButton");
+  Until(MainInterface);
+  EXPECT_THAT(Player().GetModelState(), UnorderedElementsAre(103, 201, 307, 401, 501));
+  EXPECT_EQ(Count(ItemType::Jewel), 8000);
+
+  Open(ZerandorFamily);
+  EXPECT_TRUE(Shows("Owned"));
+  EXPECT_FALSE(CanTap("BuyButton"));
+}
+
+TEST_F(OfferPopups, TheDiscountGiftComesBackFromTheShopAndLeadsOnOnlyWhenBought) {
+  EnterLobby(R"({"Item":{"Coin":0}})");
+  driver->SendHostMessage("SetOpenCommonGiftType", "true");
+  driver->SendHostMessage("SetCTypeBagState", "true");
+  OpenOverLevelBox(MonthCardGift);
+  Tap("CloseButton");
+  Until(DiscountGift);
+  Tap("CloseButton");
+  EXPECT_EQ(CurrentModule(), LevelInfo);
+
+  OpenOverLevelBox(DiscountGift);
+  Tap("BuyButton");
+  Until(Shop);
+  EXPECT_FALSE(Shows("Mystery Gift"));
+  GiveJewels(3000);
+  Tap("CloseButton");
+  Until(DiscountGift);
+  Tap("BuyButton");
+  Until(CommonGift);
+  EXPECT_EQ(Count(ItemType::Coin), 500'000);
+  EXPECT_EQ(Count(ItemType::Jewel), 0);
+  EXPECT_FALSE(AutoGiftChecker::CTypeGiftBagEnabled());
+}
+
+TEST_F(OfferPopups, TheMonthCardClaimCanBeRetriedIsSentOnceAndOutlivesItsBox) {
+  EnterLobby();
+  Open(MonthCardGiftReward);
+  Rigged() = {.path = kWalletChange, .answer = HttpResponse{.error = "unreachable"}};
+  Tap("GetButton");
+  Wait(1);
+  EXPECT_FALSE(Player().GetMonthCardGiftRewardsState());
+
+  Rigged() = {.path = kWalletChange, .holds = true};
+  Tap("GetButton");
+  Tap("GetButton");
+  Tap("CloseButton");
+  Open(Strength);
+  Rigged().holds = false;
+  Wait(1);
+  EXPECT_EQ(Rigged().requests, 1);
+  EXPECT_EQ(Count(ItemType::Jewel), 400);
+  EXPECT_TRUE(Player().GetMonthCardGiftRewardsState());
+  EXPECT_EQ(Player().GetBuyMonthCardDate(), 6);
+  EXPECT_EQ(CurrentModule(), Strength);
+}
+
+TEST_F(OfferPopups, TheTapGameRunsOutUnlessElevenTapsHoldItAndIsWonByTheSeventySeventh) {
+  EnterLobby(R"({"Item":{"Coin":0}})");
+  Open(CommonGift);
+  TapGift(10);
+  EXPECT_TRUE(Shows("And open a lot of game packs"));
+  Wait(10);
+  EXPECT_EQ(CurrentModule(), MainInterface);
+
+  Open(CommonGift);
+  TapGift(11);
+  EXPECT_FALSE(Shows("And open a lot of game packs"));
+  Wait(15);
+  TapGift(65);
+  EXPECT_EQ(CurrentModule(), CommonGift);
+  TapGift(1);
+  Until(CommonGiftAward);
+  EXPECT_TRUE(Player().GetCommonGiftIsBuy());
+
+  const Vec2 take = *Driver::Locate("GetButton");
+  driver->Tap(take);
+  driver->Tap(take);
+  EXPECT_EQ(Count(ItemType::Coin), 1500);
+  EXPECT_THAT(driver->Urls(), testing::IsEmpty());
+}
+
+TEST_F(OfferPopups, EachScreenOpensItsFirstDueGift) {
+  EnterLobby(R"({"CurrentChallengeLevel":20,"SignInTimes":1})");
+  for (const PayType offer :
+       {PayType::NewPlayerGift, PayType::MultiCoin, PayType::CharactersGift, PayType::MirtaneGift}) {
+    PayJsonData::Instance().SetLevelLimitActiveState(offer, true);
+    PayJsonData::Instance().SetParameterA(offer, 1);
+  }
+  const auto opened = [this](void (*enter)()) {
+    enter();
+    const UISceneModuleType module = CurrentModule();
+    if (module != MainInterface) driver->Back();
+    return module;
+  };
+  opened(AutoGiftChecker::CountLevelSelectEntry);
+  opened(AutoGiftChecker::CountMainInterfaceEntry);
+
+  EXPECT_EQ(opened(AutoGiftChecker::CountLevelSelectEntry), NewPlayerGift);
+  EXPECT_EQ(opened(AutoGiftChecker::CountMainInterfaceEntry), ZerandorFamily);
+  Player().SetHuiKuiMiniGiftState(true);
+  Player().SetModelState({101, 201, 301, 401, 501});
+  EXPECT_EQ(opened(AutoGiftChecker::CountLevelSelectEntry), DoubleCoin);
+  AutoGiftChecker::CountMainInterfaceEntry();
+  Until(GiftPackage);
+  EXPECT_TRUE(Shows("Thank-You Gift"));
+}
+
+}  // namespace
+}  // namespace Marbeck
