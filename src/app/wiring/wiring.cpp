@@ -1,5 +1,6 @@
 #include "app/wiring/wiring.h"
 
+#include "app/wiring/activities_wiring.h"
 #include "app/wiring/lobby_wiring.h"
 #include "app/wiring/online_wiring.h"
 #include "app/wiring/race_interface_wiring.h"
@@ -16,6 +17,7 @@ void ConnectLayers() {
   WireRace();
   WireLobby();
   WireShop();
+  WireActivities();
   WireStory();
   WireRaceInterface();
 }

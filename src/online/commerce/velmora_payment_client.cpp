@@ -1,6 +1,9 @@
 #include "online/commerce/velmora_payment_client.h"
 
+#include <set>
+
 #include "data/profile/player_data.h"
+#include "data/profile/profile_observer.h"
 #include "online/account/velmora_auth_client.h"
 #include "online/account/velmora_auth_response_parser.h"
 #include "online/account/velmora_auth_session.h"
@@ -82,6 +85,16 @@ bool ApplyIfStillLoggedIn(const std::string& account, int balance) {
 Routine Report(Task<std::optional<int>> request, VelmoraPaymentClient::WalletBalanceCallback callback) {
   const std::optional<int> balance = co_await request;
   callback(balance.has_value(), balance.value_or(0));
+}
+
+/// The server answers a repeated business number with success too, but adds nothing.
+struct ReportedGrants {
+  std::set<std::string> bizNos;
+};
+
+void ReportGrant(const std::string& bizNo, int amount) {
+  if (!Service<ReportedGrants>().bizNos.insert(bizNo).second) return;
+  Service<ProfileAchievements>().Check(AchievementType::CollectJewel_Total, amount);
 }
 
 }  // namespace
@@ -188,6 +201,7 @@ Task<std::optional<int>> VelmoraPaymentClient::ChangeWallet(std::string action, 
     Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", change, DescribeFailureWithBody(response, token));
   if (!balance || !ApplyIfStillLoggedIn(account, *balance)) co_return std::nullopt;
   Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", change, *balance);
+  if (action == "add") ReportGrant(bizNo, amount);
   co_return balance;
 }
 
