@@ -6,6 +6,11 @@
 #include "race_ui/countdown/game_pause_controllor.h"
 #include "race_ui/countdown/game_resume_controllor.h"
 #include "race_ui/countdown/game_skill_control.h"
+#include "race_ui/debug/show_fps.h"
+#include "race_ui/debug/show_system_info.h"
+#include "race_ui/effects/particle_animation.h"
+#include "race_ui/effects/particle_layer.h"
+#include "race_ui/effects/scene_particle_controller.h"
 #include "race_ui/feedback/drop_item_manage.h"
 #include "race_ui/feedback/drop_items.h"
 #include "race_ui/game_ui_manager.h"
@@ -26,6 +31,12 @@ namespace Marbeck {
 void RegisterRaceUIComponents(ComponentRegistry& registry) {
   registry.Add<CameraEffect>("CameraEffect");
   registry.Add<CarCameraFollow>("CarCameraFollow");
+  registry.Add<FxExplosion>("FxExplosion");
+  registry.Add<ParticleAnimation>("ParticleAnimation");
+  registry.Add<ParticleLayer>("ParticleLayer");
+  registry.Add<SceneParticleController>("SceneParticleController");
+  registry.Add<ShowFPS>("ShowFPS");
+  registry.Add<ShowSystemInfo>("ShowSystemInfo");
   registry.Add<DropCoinItem>("DropCoinItem");
   registry.Add<DropItemManage>("DropItemManage");
   registry.Add<GamePauseControllor>("GamePauseControllor");

@@ -5,6 +5,9 @@
 #include "data/profile/player_data.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
+#include "race/cars/car_move.h"
+#include "race/flow/car_manager.h"
+#include "race/props/prop_control.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/samples.h"
 
@@ -159,6 +162,18 @@ Action ReadRace(Arguments& args) {
   };
 }
 
+Action ReadProp(Arguments& args) {
+  const int id = static_cast<int>(args.Number());
+  if (id < PropId(PropType::SpeedUp) || id > PropId(PropType::SpeedAdd)) return nullptr;
+  return [id, index = static_cast<int>(args.Number())](Driver&) {
+    const CarManager* race = CarManager::Instance();
+    const bool isRacing =
+        race && index >= 0 && index < std::ssize(race->carMoveList) && race->carMoveList[index]->IsActive();
+    if (isRacing) race->carMoveList[index]->propCon->UsePropByType(id);
+    return OkIf(isRacing, "no such car is racing");
+  };
+}
+
 Action ReadClock(Arguments& args) {
   return [seconds = args.Number()](Driver&) {
     Time::MoveWallClock(seconds);
@@ -185,6 +200,7 @@ constexpr Command kCommands[] = {
     {"patch JSON", ReadPatch},
     {"lobby JSON", ReadLobby},
     {"race LEVEL", ReadRace},
+    {"prop ID CAR", ReadProp},
     {"tap NAME | X Y", ReadTap},
     {"hold NAME SECONDS", ReadHold},
     {"drag X Y X Y", ReadDrag},

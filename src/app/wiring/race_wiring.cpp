@@ -3,6 +3,7 @@
 #include "race/flow/game_controller.h"
 #include "race/presenters/race_audio.h"
 #include "race_ui/camera/chase_camera_presenter.h"
+#include "race_ui/effects/particle_presenter.h"
 #include "race_ui/models/hero_models.h"
 #include "ui/audio/audio_manger.h"
 #include "ui/links/shell_links.h"
@@ -35,6 +36,7 @@ void WireRace() {
   Provide<RaceStarter, FlowStarter>();
   Provide<RaceAudio, SpeakerAudio>();
   Provide<RaceCamera, ChaseCameraPresenter>();
+  Provide<RaceEffects, ParticlePresenter>();
   Provide<RaceHeroes, HeroModels>();
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr float kBackdropNearClip = 10;
 constexpr float kBackdropDetailDistance = 1000;
 constexpr float kShowpieceFineness = 2.5f;  // models shown among the boxes are few, and looked at closely
+const Material kBatchMaterial;
 
 float PixelsPerUnit(const Camera& camera) {
   const float onScreen = camera.Projection()[1][1] * Service<Screen>().Size().y / 2;
@@ -34,6 +35,7 @@ DrawList::DrawList(const Camera& camera)
   for (Visual* visual : Visual::AllActive()) {
     if (camera.Sees(visual->Object().Layer())) visual->Submit(*this);
   }
+  CloseBatch();
   Sort();
 }
 
@@ -48,6 +50,19 @@ void DrawList::AddModel(const Geometry& geometry, const Mat4& world, const Mater
   draw.distance = material.IsSolid() ? distance : glm::dot(bounds.Center() - Eye(), Forward());
   (material.IsSolid() ? solids_ : blended_).push_back(std::move(draw));
   Cover(bounds);
+}
+
+void DrawList::AddToBatch(const Geometry& geometry, const Mat4& world, float drawDistance) {
+  const Bounds bounds = geometry.bounds().Transformed(world);
+  const float distance = bounds.DistanceTo(Eye());
+  if ((drawDistance > 0 && distance > drawDistance) || !frustum_.Touches(bounds)) return;
+  batch_.AddMesh(*Prepare(geometry, world, kBatchMaterial, 0, distance).mesh, world);
+  Cover(bounds);
+}
+
+void DrawList::CloseBatch() {
+  auto mesh = std::make_shared<const Mesh>(batch_.Build());
+  if (!mesh->indices.empty()) solids_.push_back({.mesh = std::move(mesh), .material = &kBatchMaterial});
 }
 
 void DrawList::AddBackdrop(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder) {

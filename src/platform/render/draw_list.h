@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/geometry/geometry.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "platform/render/lighting.h"
 #include "platform/render/material.h"
 
@@ -61,6 +62,8 @@ class DrawList {
   /// Leaves the model out when it is out of view or farther than `drawDistance`, unless that is 0.
   void AddModel(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder = 0,
                 float drawDistance = 0);
+  /// The same for a small solid model in its own colours: all of these make one draw.
+  void AddToBatch(const Geometry& geometry, const Mat4& world, float drawDistance = 0);
   /// Adds a model that travels with the camera, behind everything and free of fog.
   void AddBackdrop(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder = 0);
   void AddQuad(const QuadStyle& style, const Quad& quad);
@@ -86,6 +89,7 @@ class DrawList {
  private:
   MeshDraw Prepare(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder,
                    float distance) const;
+  void CloseBatch();
   void Cover(const Bounds& bounds);
   void Sort();
 
@@ -101,6 +105,7 @@ class DrawList {
   std::vector<MeshDraw> solids_;
   std::vector<MeshDraw> blended_;
   std::vector<QuadBatch> quadBatches_;
+  MeshBuilder batch_;
   Bounds coverage_;
 };
 

@@ -16,6 +16,7 @@ void Model::Describe(Fields& fields) {
   }
   material.Describe(fields);
   fields("drawDistance", drawDistance);
+  fields("batched", batched);
   fields("backdrop", backdrop);
   fields("sortingOrder", sortingOrder);
 }
@@ -23,6 +24,7 @@ void Model::Describe(Fields& fields) {
 void Model::Submit(DrawList& list) {
   if (!geometry_) return;
   if (backdrop) return list.AddBackdrop(*geometry_, Object().WorldMatrix(), material, sortingOrder);
+  if (batched) return list.AddToBatch(*geometry_, Object().WorldMatrix(), drawDistance);
   list.AddModel(*geometry_, Object().WorldMatrix(), material, sortingOrder, drawDistance);
 }
 

@@ -12,6 +12,8 @@ class Model : public Visual {
   Material material;
   /// Farther from the camera than this it isn't drawn; 0 is no limit.
   float drawDistance = 0;
+  /// For small solid models that are many: all of them make one draw, and `material` is ignored.
+  bool batched = false;
   /// Makes it part of the horizon: it travels with a sky camera, behind everything and free of fog.
   bool backdrop = false;
 

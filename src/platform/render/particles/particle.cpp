@@ -3,12 +3,16 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 
 namespace Marbeck::Platform {
 namespace {
 
 constexpr float kMotionSampleSeconds = 0.01f;
+// Widths over the distance from the eye, between which a particle fades away.
+constexpr float kWidestClear = 0.55f;
+constexpr float kWidestVisible = 0.95f;
 
 float Draw(Vec2 range) {
   return Lerp(range.x, range.y, Random::Cosmetic().Value());
@@ -32,6 +36,13 @@ T OverLife(const std::vector<T>& values, float fraction) {
   const float place = Clamp01(fraction) * static_cast<float>(values.size() - 1);
   const auto index = static_cast<size_t>(place);
   return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<float>(index));
+}
+
+/// A camera that drives through smoke would be blinded by it, and pay for every pixel.
+float NearFade(Vec3 position, float width, const DrawList& view) {
+  if (view.camera().orthographic) return 1;
+  const float distance = glm::distance(position, view.Eye());
+  return 1 - InverseLerp(kWidestClear * distance, kWidestVisible * distance, width);
 }
 
 }  // namespace
@@ -75,11 +86,13 @@ Quad Particle::QuadAt(double time, const ParticleSettings& settings, const Mat4&
     size.y += settings.stretch * glm::length(velocity);
   }
 
+  Color color = tint_ * OverLife(settings.colors, age / life_);
+  if (settings.facing != ParticleFacing::Ground) color.a *= NearFade(position, size.x, view);
   const float angle = glm::radians(angle_ + spin_ * age);
   return {.center = position,
           .right = (right * std::cos(angle) + up * std::sin(angle)) * size.x / 2.0f,
           .up = (up * std::cos(angle) - right * std::sin(angle)) * size.y / 2.0f,
-          .color = tint_ * OverLife(settings.colors, age / life_)};
+          .color = color};
 }
 
 }  // namespace Marbeck::Platform

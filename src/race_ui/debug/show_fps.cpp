@@ -1,0 +1,37 @@
+#include "race_ui/debug/show_fps.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/fields.h"
+#include "platform/core/time.h"
+#include "platform/ui/debug_label.h"
+
+namespace Marbeck::ScriptsGameScene {
+
+void ShowFPS::Describe(Fields& fields) {
+  fields("f_UpdateInterval", f_UpdateInterval);
+}
+
+void ShowFPS::OnFirstFrame() {
+  Object().KeepAcrossScenes();
+  lastInterval_ = Time::Real();
+  label_ = AddDebugLabel(Object(), {10, 10}, {200, 200});
+  label_->color = Rgb(0xff0000);
+  label_->fontSize = 20;
+  Print(0);
+}
+
+void ShowFPS::OnFrame() {
+  ++frames_;
+  const double elapsed = Time::Real() - lastInterval_;
+  if (elapsed <= f_UpdateInterval) return;
+  Print(frames_ / elapsed);
+  frames_ = 0;
+  lastInterval_ = Time::Real();
+}
+
+void ShowFPS::Print(double fps) {
+  label_->text = fmt::format("FPS:{:.2f}", fps);
+}
+
+}  // namespace Marbeck::ScriptsGameScene
