@@ -1,5 +1,6 @@
 #include "tests/play/play_test.h"
 
+#include "lobby/guide/ui_guide_controllor.h"
 #include "online/commerce/velmora_wallet.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/input.h"
@@ -12,6 +13,22 @@ namespace Marbeck {
 namespace {
 
 constexpr double kSettleSeconds = 0.6;
+
+/// The buttons that lead on from a module, the best first.
+std::vector<std::string> WaysOn(UISceneModuleType module) {
+  switch (module) {
+    case UISceneModuleType::MainInterface:
+      return {"LevelGameButton"};
+    case UISceneModuleType::LevelSelect:
+      return {fmt::format("LevelItem{}", PlayerData::Instance().GetCurrentChallengeLevel())};
+    case UISceneModuleType::LevelInfo:
+      return {"StartButton", "RightButton"};
+    case UISceneModuleType::GameEndingScore:
+      return {"NextButton", "RestartButton"};
+    default:
+      return {"GuideButton", "ContinueButton", "CloseButton", "CancelButton", "GetButton"};
+  }
+}
 
 }  // namespace
 
@@ -107,6 +124,33 @@ void PlayTest::StartRace(int level) {
   const auto isRunning = [this] { return driver->State()["race"]["time"].AsFloat() > 0; };
   Until(GamePlayerUI);
   if (!driver->WaitUntil(isRunning, kPatienceSeconds)) Abandon("The race didn't start.");
+}
+
+std::vector<UIGuideType> PlayTest::PlayOn(const std::function<bool()>& isDone, double seconds) {
+  std::vector<UIGuideType> followed;
+  driver->SetAutopilot(true);
+  for (double played = 0; !driver->WaitUntil(isDone, kSettleSeconds); played += kSettleSeconds) {
+    if (played > seconds) Abandon("Playing on leads nowhere.");
+    const std::vector<std::string> ways = WaysOn(CurrentModule());
+    const auto way = std::ranges::find_if(ways, [this](const std::string& name) { return CanTap(name); });
+    if (way == ways.end()) continue;
+    if (const auto step = GuideStep()) followed.push_back(*step);
+    driver->Tap(*Driver::Locate(*way));
+  }
+  driver->SetAutopilot(false);
+  return followed;
+}
+
+std::optional<UIGuideType> PlayTest::GuideStep() {
+  return CurrentModule() == UIGuide && UIGuideControllor::Instance() ? UIGuideControllor::Instance()->guideType
+                                                                     : std::nullopt;
+}
+
+void PlayTest::LogOut() {
+  Tap("SettingButton");
+  Until(Setting);
+  Tap("LogoutButton");
+  Until(AccountLogin);
 }
 
 void PlayTest::Patch(std::string_view changes) {

@@ -43,6 +43,13 @@ class PlayTest : public testing::Test {
   void ReturnToLobby();
   /// From the lobby to the moment the cars move, without paying. Level 0 is the endless run.
   void StartRace(int level);
+  /// Plays as a new player would, by taps and the autopilot, until `isDone`: follows the tutorial, starts the next
+  /// level, takes rewards and declines offers. Gives the tutorial's steps that were followed.
+  std::vector<UIGuideType> PlayOn(const std::function<bool()>& isDone, double seconds = 300);
+  /// The tutorial's step that waits to be pressed.
+  static std::optional<UIGuideType> GuideStep();
+  /// From the lobby to the login box.
+  void LogOut();
   /// Merges JSON into the profile.
   void Patch(std::string_view changes);
   /// Adds to the server's wallet, and waits for the new balance.

@@ -1,8 +1,10 @@
 #include "tools/driver/samples.h"
 
 #include "data/profile/player_data.h"
+#include "lobby/guide/ui_guide_controllor.h"
 #include "lobby/heroes/one_key_to_full_level_controllor.h"
 #include "lobby/heroes/zerandor_zhaohuan_controllor.h"
+#include "lobby/levels/level_info_controllor.h"
 #include "online/commerce/velmora_product_catalog.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/json.h"
@@ -47,6 +49,13 @@ bool ShowSample(UISceneModuleType module) {
     case OneKeyToFullLevel:
       OneKeyToFullLevelControllor::Instance()->InitData(PlayerData::Instance().GetSelectedModel());
       ShowModule(module);
+      break;
+    case LevelInfo:
+      LevelInfoControllor::Open(PlayerData::Instance().GetCurrentChallengeLevel());
+      break;
+    case UIGuide:
+      UIGuideControllor::Instance()->Show(GlobalConst::InRace() ? UIGuideType::GamePlayerUILeftGuide
+                                                                : UIGuideType::MainInterfaceStartGameGuide);
       break;
     default:
       ShowModule(module);

@@ -13,6 +13,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/layers.h"
 #include "platform/core/tween.h"
+#include "platform/ui/canvas_space.h"
 #include "race/flow/game_controller.h"
 #include "shop/offers/pay_json_data.h"
 #include "ui/audio/audio_manger.h"
@@ -37,6 +38,7 @@ constexpr float kSteerLeftSeconds = 0.5f;
 constexpr float kSteerRightSeconds = 0.6f;
 constexpr const char* kHandTween = "HandQuence";
 constexpr float kHandSeconds = 0.5f;
+constexpr float kScreenMargin = 30;
 
 /// How the hand stands to its button, and how far back it draws.
 struct HandPose {
@@ -201,11 +203,14 @@ void UIGuideControllor::OnLateFrame() {
   FollowRealButton();
 }
 
-/// The real button may still be sliding in, or follow the window's edge.
+/// The real button may still be sliding in, or follow the window's edge. The copy stays in reach whatever it does.
 void UIGuideControllor::FollowRealButton() const {
   if (!guideType) return;
   SceneObject& overlay = OverlayOf(*guideType);
-  if (const SceneObject* button = RealButtonOf(*guideType)) overlay.SetPosition({Vec2(button->Position()), 0});
+  if (const SceneObject* button = RealButtonOf(*guideType)) {
+    const Vec2 reach = CanvasSize() / 2.0f - kScreenMargin;
+    overlay.SetPosition({glm::clamp(Vec2(button->Position()), -reach, reach), 0});
+  }
   Part("HandTarget").SetLocalPosition(overlay.LocalPosition());
 }
 

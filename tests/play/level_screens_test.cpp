@@ -1,0 +1,176 @@
+#include "data/tables/game_level_data.h"
+#include "data/tables/level_data.h"
+#include "lobby/levels/level_select_controllor.h"
+#include "platform/core/assets.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "tests/play/play_test.h"
+#include "ui/navigation/box_manager.h"
+#include "ui/shell/loading_page.h"
+#include "ui/widgets/my_click_trigger.h"
+
+namespace Marbeck {
+namespace {
+
+class LevelScreensPlay : public PlayTest {
+ protected:
+  /// Closes the gifts that open by themselves over the module.
+  void Reach(UISceneModuleType module) {
+    Wait(1);
+    if (CurrentModule() != module) driver->Back();
+    Until(module);
+  }
+
+  void OpenMap() {
+    Tap("LevelGameButton");
+    Reach(LevelSelect);
+  }
+
+  void OpenLevel(int level) {
+    OpenMap();
+    Tap(fmt::format("LevelItem{}", level));
+    Reach(LevelInfo);
+  }
+
+  /// The stop's colour, followed by a "*" for each star.
+  static std::string LookOf(int level) {
+    const auto part = [level](std::string_view path) -> SceneObject& {
+      return LevelSelectControllor::Instance()->Part(fmt::format("LevelItem{}/{}", level, path));
+    };
+    std::string look;
+    for (const std::string colour : {"color", "green", "yellow", "gray"}) {
+      if (part("IconImage").Get<Image>()->sprite == Service<Sprites>().Find("btn_level_" + colour)) look = colour;
+    }
+    for (const SceneObject* star : part("StarContainer/YellowStarTran").Children()) {
+      if (star->ActiveInHierarchy()) look += '*';
+    }
+    return look;
+  }
+};
+
+TEST_F(LevelScreensPlay, TheMapOpensAtTheCurrentLevelAndDrawsEachStopsState) {
+  EnterLobby(R"({"CurrentChallengeLevel":23,"LevelStarState":"3|1|2"})");
+  OpenMap();
+  const std::pair<int, const char*> looks[] = {{1, "color***"}, {2, "green*"},  {3, "green**"},
+                                               {4, "green"},    {23, "yellow"}, {24, "gray"}};
+  for (const auto& [level, look] : looks) EXPECT_EQ(LookOf(level), look) << level;
+  EXPECT_NEAR(Driver::Locate("LevelItem23").value().x, 400, 2);
+  EXPECT_FALSE(CanTap("LevelItem24") || CanTap("LevelItem19"));
+
+  driver->Drag(*Driver::Locate("LevelItem22"), {790, 300});
+  EXPECT_EQ(CurrentModule(), LevelSelect) << "a drag opened the stop that it began on";
+  EXPECT_TRUE(CanTap("LevelItem19"));
+
+  Patch(R"({"CurrentChallengeLevel":40})");
+  EXPECT_EQ(LookOf(40), "yellow");
+  Player().SetLevelStarState(40, 2);
+  Patch("{}");
+  EXPECT_EQ(LookOf(40), "green**");
+
+  Tap("BackButton");
+  Until(MainInterface);
+  EXPECT_TRUE(CanTap("LevelGameButton") && CanTap("RuntimeCoin"));
+}
+
+TEST_F(LevelScreensPlay, AMalformedLayoutLeavesAnEmptyMapThatCanBeLeft) {
+  Assets::Override("Data/LevelItemJsonData", R"({"level0":"0|0|0","level1":"oops"})");
+  EnterLobby(R"({"CurrentChallengeLevel":6})");
+  OpenMap();
+  EXPECT_FALSE(Shows("01"));
+  Tap("BackButton");
+  Until(MainInterface);
+}
+
+TEST_F(LevelScreensPlay, TelvossOpensEveryLevelAndFillsThePurse) {
+  driver->SendHostMessage("SetPayVersionType", "6");
+  EnterLobby(R"({"CurrentChallengeLevel":6,"LevelStarState":"3|3|3|3|3","PayVersionType":"Telvoss"})");
+  EXPECT_EQ(Player().GetCurrentChallengeLevel(), 40);
+  EXPECT_EQ(Count(ItemType::Coin), 9'999'999);
+  OpenMap();
+  EXPECT_EQ(LookOf(5) + LookOf(6), "color***green");
+  EXPECT_FALSE(CanTap("ThreeStarButton") || CanTap("NewPlayerGiftButton"));
+}
+
+TEST_F(LevelScreensPlay, BelowLevelFourTheMapLeadsIntoTheBoxWhoseStartCostsOneStamina) {
+  EnterLobby(R"({"CurrentChallengeLevel":3})");
+  Player().SetLevelMissionState(3, {3});
+  Tap("LevelGameButton");
+  Reach(LevelInfo);
+  EXPECT_TRUE(Shows("Race 3"));
+  EXPECT_TRUE(Shows(fmt::format("Finish within {} seconds", GameLevelData::Instance().GetUseTime(3))));
+  EXPECT_TRUE(Shows(fmt::format("Collect {} coins", LevelData::Instance().GetMissionNumList(3)[1])));
+  const UIBoxBase& box = *BoxManager::Current()->BoxOf(LevelInfo);
+  EXPECT_FALSE(box.Part("TaskItem0/GetImage").ActiveSelf());
+  EXPECT_TRUE(box.Part("TaskItem1/GetImage").ActiveSelf());
+
+  Tap("StartButton");
+  driver->Back();
+  EXPECT_THAT(Driver::Buttons(), testing::IsEmpty());
+  Until(GamePlayerUI);
+  EXPECT_EQ(Count(ItemType::Strength), 9);
+  EXPECT_EQ(Player().GetSelectedLevel(), 3);
+}
+
+TEST_F(LevelScreensPlay, WithoutStaminaTheStartOffersSomeAndTheBoxComesBackWhole) {
+  EnterLobby(R"({"CurrentChallengeLevel":6,"Item":{"Strength":0}})");
+  OpenLevel(5);
+  Tap("StartButton");
+  Until(GiftPackage);
+  EXPECT_EQ(Count(ItemType::Strength), 0);
+  EXPECT_EQ(Player().GetSelectedLevel(), 1);
+  driver->Back();
+  Tap("BackButton");
+  Until(LevelSelect);
+  EXPECT_TRUE(CanTap("ThreeStarButton"));
+}
+
+TEST_F(LevelScreensPlay, ThreeFailuresEarnATestDriveUntilTheLevelHasBeenPlayedTooOften) {
+  EnterLobby(R"({"CurrentChallengeLevel":5,"EachLevelFailCount":"0|0|0|0|3"})");
+  for (const auto& [plays, hero] : {std::pair{5, 505}, {6, 101}}) {
+    Patch(fmt::format(R"({{"LevelCount":"0|0|0|0|{}","SelectedModel":101}})", plays));
+    LoadingPage::Instance()->LoadLobby(LevelInfo);
+    driver->WaitUntil([this] { return !driver->IsLoading(); }, kPatienceSeconds);
+    Reach(LevelInfo);
+    Tap("StartButton");
+    EXPECT_EQ(Player().GetSelectedModel(), hero);
+    EXPECT_EQ(Player().GetSelectModelIsTestDrive(), hero == 505);
+    Until(GamePlayerUI);
+  }
+}
+
+TEST_F(LevelScreensPlay, ASummonGoesToTheHeroThatWasPaidFor) {
+  EnterLobby(R"({"CurrentChallengeLevel":6})");
+  GiveJewels(50'000);
+  OpenLevel(6);
+  Tap("LeftButton");
+  EXPECT_FALSE(CanTap("StartButton"));
+  // Both taps fall into one frame, before the wallet can answer.
+  const UIBoxBase& box = *BoxManager::Current()->BoxOf(LevelInfo);
+  box.Part<MyClickTrigger>("BuyButton").MyOwnEventTriggered();
+  box.Part<MyClickTrigger>("LeftButton").MyOwnEventTriggered();
+  Wait(2);
+  EXPECT_THAT(Player().GetModelState(), testing::UnorderedElementsAre(101, 501));
+  Tap("RightButton");
+  EXPECT_TRUE(CanTap("StartButton"));
+}
+
+TEST_F(LevelScreensPlay, AnUntakenMonthCardRewardComesBeforeOtherGifts) {
+  driver->SendHostMessage("SetOpenCommonGiftType", "true");
+  EnterLobby(R"({"CurrentChallengeLevel":3,"MonthCardGiftState":true})");
+  Tap("LevelGameButton");
+  Until(MonthCardGiftReward);
+}
+
+TEST_F(LevelScreensPlay, TheTipAnnouncesTheEndlessRunAndGivesTheLobbyBackWithItsBar) {
+  EnterLobby(R"({"CurrentChallengeLevel":8})");
+  LoadingPage::Instance()->LoadLobby(LockTip);
+  Until(LockTip);
+  EXPECT_TRUE(Shows("Has been opened，\nimmediately challenge！"));
+  Wait(2);
+  Tap("CloseButton");
+  Until(MainInterface);
+  EXPECT_TRUE(CanTap("RuntimeCoin"));
+}
+
+}  // namespace
+}  // namespace Marbeck

@@ -1,0 +1,105 @@
+#include "lobby/guide/ui_guide_controllor.h"
+#include "platform/core/enum_names.h"
+#include "race/flow/car_manager.h"
+#include "tests/play/play_test.h"
+#include "ui/global_const.h"
+#include "ui/navigation/box_manager.h"
+
+namespace Marbeck {
+namespace {
+
+using enum UIGuideType;
+using testing::ElementsAre;
+
+class Tutorial : public PlayTest {
+ protected:
+  static void ShowStep(UIGuideType step) { UIGuideControllor::Instance()->Show(step); }
+
+  /// Shows the lobby again, after the day's sign-in, to a player who has no cloud copy that ended the tutorial.
+  void ReenterLobby(std::string_view changes) {
+    Patch(changes);
+    GlobalConst::Instance().IsSignIn = true;
+    ShowModule(MainInterface);
+  }
+};
+
+TEST_F(Tutorial, TapsAloneLeadFromAnEmptyFolderToLevelFive) {
+  Register();
+  LogIn();
+  const auto isAtLevelFive = [this] { return Shows("Race 5") && CanTap("StartButton"); };
+  const std::vector<UIGuideType> steps = PlayOn(isAtLevelFive, 1500);
+
+  ASSERT_GE(steps.size(), 6);
+  EXPECT_THAT(std::span(steps).first(6),
+              ElementsAre(MainInterfaceStartGameGuide, LevelInfoGuide, GamePlayerUILeftGuide, GamePlayerUIRightGuide,
+                          GamePlayerUIUseCurPropGuide, GameEndingScoreNextGuide));
+  EXPECT_THAT(steps, testing::IsSupersetOf(
+                         {GamePlayerUIUseFlyBmobGuide, GamePlayerUIUseSpeedupGuide, GameEndingScoreCloseGuide}));
+  for (const UIGuideType step : {LevelInfoGuide, GameEndingScoreNextGuide, GameEndingScoreCloseGuide}) {
+    EXPECT_FALSE(Player().GetUIGuideState(step)) << EnumName(step);
+  }
+  EXPECT_GT(Count(ItemType::Coin), 500);
+
+  Restart();
+  ReturnToLobby();
+  EXPECT_EQ(Player().GetCurrentChallengeLevel(), 5);
+}
+
+TEST_F(Tutorial, EveryStepHasAButtonThatIsTheOnlyWayOn) {
+  EnterLobby();
+  for (const auto& step : EnumMembers<UIGuideType>()) {
+    ShowStep(step.value);
+    driver->Back();
+    Wait(0.1);
+    EXPECT_EQ(GuideStep(), step.value);
+    EXPECT_THAT(Driver::Buttons(), ElementsAre(testing::Field(&EventSystem::TapTarget::name, "GuideButton")))
+        << step.name;
+  }
+  UIGuideControllor::Instance()->Hide(LeftRoleGuide);
+  EXPECT_EQ(CurrentModule(), MainInterface) << "steps that replace each other forgot the screen under them";
+}
+
+TEST_F(Tutorial, AStepGivesWayToABoxThatOpensOverIt) {
+  EnterLobby();
+  ShowStep(MainInterfaceStartGameGuide);
+  ShowModule(DiscountGift);
+  Until(DiscountGift);
+  EXPECT_FALSE(Shows("Tap Story"));
+  driver->Back();
+  Until(UIGuide);
+  EXPECT_TRUE(Shows("Tap Story") && CanTap("GuideButton"));
+}
+
+TEST_F(Tutorial, LevelThreeTeachesTheUpgrade) {
+  EnterLobby();
+  ReenterLobby(R"({"CurrentChallengeLevel":3,"IsUIGuideEnd":false,"UIGuide":{"CharaterDetailGuide":true}})");
+  EXPECT_THAT(PlayOn([] { return Player().GetModelState() == std::vector{102}; }, 10),
+              ElementsAre(MainInterfaceUpgradeGuide, CharaterDetailGuide));
+  EXPECT_FALSE(Player().GetUIGuideState(CharaterDetailGuide));
+  ReturnToLobby();
+}
+
+TEST_F(Tutorial, LevelFourLendsTheLastHeroAndEndsTheTutorial) {
+  EnterLobby();
+  ReenterLobby(
+      R"({"CurrentChallengeLevel":4,"IsUIGuideEnd":false,"UIGuide":{"LeftRoleGuide":true,"LevelInfoGuide":true}})");
+  EXPECT_THAT(PlayOn(GlobalConst::InRace, 20), ElementsAre(LeftRoleGuide, MainInterfaceStartGameGuide, LevelInfoGuide));
+  EXPECT_EQ(Player().GetSelectedModel(), 505);
+  EXPECT_THAT(Player().GetModelState(), ElementsAre(101));
+  EXPECT_TRUE(Player().GetIsUIGuideEnd());
+  EXPECT_FALSE(Player().GetUIGuideState(LeftRoleGuide) || Player().GetUIGuideState(LevelInfoGuide));
+}
+
+TEST_F(Tutorial, TheFirstTimeOutTeachesTheRevive) {
+  EnterLobby(R"({"CurrentChallengeLevel":7,"UIGuide":{"GameRebornGuide":true}})");
+  StartRace(7);
+  CarManager::Instance()->playerUseTime = CarManager::Instance()->totalUseTime;
+  Until(UIGuide);
+  EXPECT_EQ(GuideStep(), GameRebornGuide);
+  Tap("GuideButton");
+  Until(GamePlayerUI);
+  EXPECT_FALSE(Player().GetUIGuideState(GameRebornGuide));
+}
+
+}  // namespace
+}  // namespace Marbeck
