@@ -11,6 +11,10 @@
 #include "race_ui/effects/particle_animation.h"
 #include "race_ui/effects/particle_layer.h"
 #include "race_ui/effects/scene_particle_controller.h"
+#include "race_ui/ending/game_ending_score_controllor.h"
+#include "race_ui/ending/game_rank_controler.h"
+#include "race_ui/ending/hint_in_game_controllor.h"
+#include "race_ui/ending/level_result_panel.h"
 #include "race_ui/feedback/drop_item_manage.h"
 #include "race_ui/feedback/drop_items.h"
 #include "race_ui/game_ui_manager.h"
@@ -25,33 +29,46 @@
 #include "race_ui/models/shield_anim.h"
 #include "race_ui/models/texture_anim.h"
 #include "race_ui/models/time_manager.h"
+#include "race_ui/offers/game_passed_gfit_controllor.h"
+#include "race_ui/offers/game_reborn_controllor.h"
+#include "race_ui/offers/level_gift_controllor.h"
+#include "race_ui/offers/protect_shield_controllor.h"
 
 namespace Marbeck {
 
 void RegisterRaceUIComponents(ComponentRegistry& registry) {
   registry.Add<CameraEffect>("CameraEffect");
   registry.Add<CarCameraFollow>("CarCameraFollow");
-  registry.Add<FxExplosion>("FxExplosion");
-  registry.Add<ParticleAnimation>("ParticleAnimation");
-  registry.Add<ParticleLayer>("ParticleLayer");
-  registry.Add<SceneParticleController>("SceneParticleController");
-  registry.Add<ShowFPS>("ShowFPS");
-  registry.Add<ShowSystemInfo>("ShowSystemInfo");
   registry.Add<DropCoinItem>("DropCoinItem");
   registry.Add<DropItemManage>("DropItemManage");
+  registry.Add<FxExplosion>("FxExplosion");
+  registry.Add<GameEndingScoreControllor>("GameEndingScoreControllor");
+  registry.Add<GamePassedGfitControllor>("GamePassedGfitControllor");
   registry.Add<GamePauseControllor>("GamePauseControllor");
   registry.Add<GamePlayerUIControllor>("GamePlayerUIControllor");
+  registry.Add<GameRankControler>("GameRankControler");
+  registry.Add<GameRankItem>("GameRankItem");
+  registry.Add<GameRebornControllor>("GameRebornControllor");
   registry.Add<GameResumeControllor>("GameResumeControllor");
   registry.Add<GameSkillControl>("GameSkillControl");
   registry.Add<GameUIManager>("GameUIManager");
+  registry.Add<HintInGameControllor>("HintInGameControllor");
   registry.Add<HudClock>("HudClock");
   registry.Add<HudCounters>("HudCounters");
   registry.Add<HudProgressBar>("HudProgressBar");
+  registry.Add<LevelGiftControllor>("LevelGiftControllor");
+  registry.Add<LevelResultPanel>("LevelResultPanel");
   registry.Add<MissionBoard>("MissionBoard");
+  registry.Add<ParticleAnimation>("ParticleAnimation");
+  registry.Add<ParticleLayer>("ParticleLayer");
   registry.Add<PlayerWheelsRotation>("PlayerWheelsRotation");
   registry.Add<PropTips>("PropTips");
+  registry.Add<ProtectShieldControllor>("ProtectShieldControllor");
+  registry.Add<SceneParticleController>("SceneParticleController");
   registry.Add<ShieldAnim>("ShieldAnim");
+  registry.Add<ShowFPS>("ShowFPS");
   registry.Add<ShowLabel>("ShowLabel");
+  registry.Add<ShowSystemInfo>("ShowSystemInfo");
   registry.Add<TextureAnim>("TextureAnim");
   registry.Add<TimeManager>("TimeManager");
   registry.Add<UIItemData>("UIItemData");

@@ -25,7 +25,7 @@ void OfferBox::SetCancelBt(bool state) {
   SetShown("CancelButton", state);
   if (!buttons_) return;
   Part("CancelButton").SetLocalPosition({buttons_->cancel, 0});
-  Part("BuyButton").SetLocalPosition({state ? buttons_->buy : buttons_->buyAlone, 0});
+  Part(buyButton_).SetLocalPosition({state ? buttons_->buy : buttons_->buyAlone, 0});
 }
 
 void OfferBox::OnButton(std::string_view button, std::function<void()> handler, SoundName sound) {
@@ -41,8 +41,8 @@ void OfferBox::FillOffer(PayType offer) {
                                              .Hint2 = &Part<Text>("Hint2"),
                                              .Desc1 = &Part<Text>("Desc1"),
                                              .Desc2 = &Part<Text>("Desc2"),
-                                             .GetBt = &Part<Text>("BuyButton/Label"),
-                                             .btArea = &Part<TouchArea>("BuyButton")};
+                                             .GetBt = &Part<Text>(buyButton_ + "/Label"),
+                                             .btArea = &Part<TouchArea>(buyButton_)};
   PayUIConfigurator::PayUIConfig(offer, elements, [this](bool state) { SetCancelBt(state); });
 }
 
@@ -68,7 +68,7 @@ void OfferBox::FillSlots(const std::vector<std::string>& icons, const std::vecto
 }
 
 void OfferBox::HideBuyEffectForReview() {
-  SetShown("BuyButton/UI_libao01_hg", !IsEdition(PayVersionItemType::ShenHe));
+  SetShown(buyButton_ + "/UI_libao01_hg", !IsEdition(PayVersionItemType::ShenHe));
 }
 
 bool IsEdition(PayVersionItemType edition) {

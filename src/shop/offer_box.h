@@ -30,8 +30,9 @@ class OfferBox : public PopupBox {
   void SetCancelBt(bool state);
 
  protected:
-  /// Without `buttons` they stay where the template has them.
-  explicit OfferBox(std::optional<OfferButtons> buttons = std::nullopt) : buttons_(buttons) {}
+  /// Without `buttons` they stay where the template has them. A box may have another name for its `buyButton`.
+  explicit OfferBox(std::optional<OfferButtons> buttons = std::nullopt, std::string buyButton = "BuyButton")
+      : buttons_(buttons), buyButton_(std::move(buyButton)) {}
 
   /// False from the moment the box starts to leave.
   bool IsOpen() const { return isOpen_; }
@@ -49,6 +50,7 @@ class OfferBox : public PopupBox {
 
  private:
   std::optional<OfferButtons> buttons_;
+  std::string buyButton_;
   bool isOpen_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "race_ui/hud/hud_clock.h"
 #include "race_ui/hud/hud_progress_bar.h"
 #include "race_ui/hud/ui_item_data.h"
+#include "race_ui/offers/level_gift_controllor.h"
 #include "shop/offer_events.h"
 #include "ui/icons/data_sprite.h"
 #include "ui/models/animator_manager.h"
@@ -182,6 +183,9 @@ void GamePlayerUIControllor::UseFreeFlyBmobProp() const {
 
 void GamePlayerUIControllor::GiftBtnOnClick() {
   PlaySound(SoundName::ButtonClick);
+  GameController::Instance()->PauseGame();
+  LevelGiftControllor::Instance()->Show(PayType::InnerGameGift, [this] { UseFreeFlyBmobProp(); }, false);
+  SendStateEvent(CollectInfoEvent::EventType::Gift_Light, "Manual eject");
 }
 
 void GamePlayerUIControllor::PuaseButtonOnClick() const {
