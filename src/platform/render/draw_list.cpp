@@ -40,12 +40,12 @@ DrawList::DrawList(const Camera& camera)
 }
 
 void DrawList::AddModel(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder,
-                        float drawDistance) {
+                        float drawDistance, float detail) {
   const Bounds bounds = geometry.bounds().Transformed(world);
   if (material.color.a <= 0 || !frustum_.Touches(bounds)) return;
   const float distance = bounds.DistanceTo(Eye());
   if (drawDistance > 0 && distance > drawDistance) return;
-  MeshDraw draw = Prepare(geometry, world, material, sortingOrder, distance);
+  MeshDraw draw = Prepare(geometry, world, material, sortingOrder, distance, detail);
   if (draw.mesh->indices.empty()) return;
   draw.distance = material.IsSolid() ? distance : glm::dot(bounds.Center() - Eye(), Forward());
   (material.IsSolid() ? solids_ : blended_).push_back(std::move(draw));
@@ -92,9 +92,9 @@ bool DrawList::NeedsDepth() const {
 }
 
 MeshDraw DrawList::Prepare(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder,
-                           float distance) const {
+                           float distance, float detail) const {
   const float shrinking = camera_.orthographic ? 1 : std::max(distance, camera_.nearClip);
-  return {.mesh = geometry.MeshFor(pixelsPerUnit_ * LargestScale(world) / shrinking),
+  return {.mesh = geometry.MeshFor(detail * pixelsPerUnit_ * LargestScale(world) / shrinking),
           .world = world,
           .material = &material,
           .texture = material.texture.empty() ? nullptr : Service<Sprites>().Find(material.texture),

@@ -61,7 +61,7 @@ class DrawList {
 
   /// Leaves the model out when it is out of view or farther than `drawDistance`, unless that is 0.
   void AddModel(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder = 0,
-                float drawDistance = 0);
+                float drawDistance = 0, float detail = 1);
   /// The same for a small solid model in its own colours: all of these make one draw.
   void AddToBatch(const Geometry& geometry, const Mat4& world, float drawDistance = 0);
   /// Adds a model that travels with the camera, behind everything and free of fog.
@@ -88,7 +88,7 @@ class DrawList {
 
  private:
   MeshDraw Prepare(const Geometry& geometry, const Mat4& world, const Material& material, int sortingOrder,
-                   float distance) const;
+                   float distance, float detail = 1) const;
   void CloseBatch();
   void Cover(const Bounds& bounds);
   void Sort();

@@ -17,6 +17,7 @@ void Model::Describe(Fields& fields) {
   material.Describe(fields);
   fields("drawDistance", drawDistance);
   fields("batched", batched);
+  fields("detail", detail);
   fields("backdrop", backdrop);
   fields("sortingOrder", sortingOrder);
 }
@@ -25,7 +26,7 @@ void Model::Submit(DrawList& list) {
   if (!geometry_) return;
   if (backdrop) return list.AddBackdrop(*geometry_, Object().WorldMatrix(), material, sortingOrder);
   if (batched) return list.AddToBatch(*geometry_, Object().WorldMatrix(), drawDistance);
-  list.AddModel(*geometry_, Object().WorldMatrix(), material, sortingOrder, drawDistance);
+  list.AddModel(*geometry_, Object().WorldMatrix(), material, sortingOrder, drawDistance, detail);
 }
 
 }  // namespace Marbeck::Platform

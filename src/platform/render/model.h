@@ -14,6 +14,8 @@ class Model : public Visual {
   float drawDistance = 0;
   /// For small solid models that are many: all of them make one draw, and `material` is ignored.
   bool batched = false;
+  /// Under 1 it gets the triangles of a model that much smaller on screen.
+  float detail = 1;
   /// Makes it part of the horizon: it travels with a sky camera, behind everything and free of fog.
   bool backdrop = false;
 

@@ -12,6 +12,21 @@
 #include "ui/models/mecha_animator_manager.h"
 
 namespace Marbeck::ScriptsGameScene {
+namespace {
+
+constexpr float kPlayerDetail = 0.6f;
+constexpr float kOpponentDetail = 0.35f;
+constexpr float kFineModelDistance = 60;
+
+/// The models are made for close-ups in the lobby; five of them have to fit into a race's frame.
+void Simplify(const SceneObject& mount, float detail) {
+  for (Model* model : mount.AllInChildren<Model>()) {
+    model->detail = detail;
+    if (model->Object().Tag() == "Fine") model->drawDistance = kFineModelDistance;
+  }
+}
+
+}  // namespace
 
 void HeroModels::Mount(CarMove& car, SceneObject& heroMount, SceneObject& mechaMount) {
   const int index = std::clamp(IDTool::GetModelType(car.carId), 1, IDTool::kHeroTypeCount) - 1;
@@ -19,6 +34,9 @@ void HeroModels::Mount(CarMove& car, SceneObject& heroMount, SceneObject& mechaM
   if (auto* hero = Templates::Instantiate<AnimatorManager>(templates.character[index], &heroMount)) hero->Init();
   Templates::Instantiate(templates.characterBig[index], &mechaMount);
   for (PlayerWheelsRotation* wheel : heroMount.AllInChildren<PlayerWheelsRotation>()) wheel->runCar = &car;
+  const float detail = car.isPlayer ? kPlayerDetail : kOpponentDetail;
+  Simplify(heroMount, detail);
+  Simplify(mechaMount, detail);
 }
 
 void HeroModels::Play(CarMove& car, HeroMotion motion) {
