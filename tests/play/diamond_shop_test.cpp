@@ -24,14 +24,24 @@ class DiamondShop : public ShopTest {
                      "1,2,100,Coin,coin_icon\n2,10,250,Jewel,jewel_icon\n3,30,200000,Coin,coin_icon\n");
   }
 
+  void OpenStaminaBox() {
+    Tap("RuntimeStrength");
+    Until(Strength);
+  }
+
+  void OpenShop() {
+    Tap("RuntimeJewel");
+    Until(Shop);
+  }
+
   void BuyStaminaPack(int id) {
     const SceneObject& row = *PartOfBox("ItemContainer").Child(id - 1);
     driver->Tap(CanvasToWindow(row.Find("BuyButton")->Position()));
   }
 
   void OpenCustomRecharge() {
-    Open(Shop);
-    if (CanTap("NextCatalogPageButton")) Tap("NextCatalogPageButton");
+    OpenShop();
+    Tap("NextCatalogPageButton");
     TapPart("ShopItemCustom/BuyButton");
   }
 
@@ -43,7 +53,7 @@ class DiamondShop : public ShopTest {
 
 TEST_F(DiamondShop, ShortOfCoinsLeadsThroughTheExchangeAndTheCheckoutAndBack) {
   EnterLobby(kPoorPlayer);
-  Open(Strength);
+  OpenStaminaBox();
   BuyStaminaPack(1);
   Until(GiftPackage);
   EXPECT_TRUE(Shows("600 Diamonds") && Shows("120,000 Gold") && Shows("1 Diamond = 200 Gold"));
@@ -68,7 +78,7 @@ TEST_F(DiamondShop, ShortOfCoinsLeadsThroughTheExchangeAndTheCheckoutAndBack) {
   Tap("CloseButton");
   Until(MainInterface);
 
-  Open(Strength);
+  OpenStaminaBox();
   BuyStaminaPack(1);
   Until(GiftPackage);
   Tap("BuyButton");
@@ -82,7 +92,7 @@ TEST_F(DiamondShop, ShortOfCoinsLeadsThroughTheExchangeAndTheCheckoutAndBack) {
 TEST_F(DiamondShop, AnExchangeThatDoesNotCoverThePackLeavesItUnbought) {
   EnterLobby(kPoorPlayer);
   GiveJewels(600);
-  Open(Strength);
+  OpenStaminaBox();
   BuyStaminaPack(3);
   Until(GiftPackage);
   Tap("BuyButton");
@@ -178,7 +188,7 @@ TEST_F(DiamondShop, OnlyAGiftThatWaitsForItsCheckoutComesBackWithThePlayer) {
 
 TEST_F(DiamondShop, PagesTurnByTheArrowsOrNearThemButNotTwiceAtOnce) {
   EnterLobby();
-  Open(Shop);
+  OpenShop();
   EXPECT_TRUE(Shows("1 / 2"));
   const Vec2 previous = CanvasToWindow({-92, -178});
   Tap("NextCatalogPageButton");
@@ -206,13 +216,13 @@ TEST_F(DiamondShop, ABadCatalogLeavesAShopThatClosesAndFillsLater) {
                                   {.error = "unreachable"}};
   for (const HttpResponse& answer : answers) {
     Rigged() = {.path = "/catalog", .answer = answer};
-    Open(Shop);
+    OpenShop();
     EXPECT_EQ(Driver::Buttons().size(), 1u) << answer.body;
     Tap("CloseButton");
     Until(MainInterface);
   }
   Rigged() = {.path = "/catalog", .holds = true};
-  Open(Shop);
+  OpenShop();
   Rigged().holds = false;
   Wait(1);
   EXPECT_TRUE(Shows("5.99 USD") && !Shows("No diamond packs"));

@@ -2,6 +2,7 @@
 #include "shop/gifts/auto_gift_checker.h"
 #include "shop/offers/pay_json_data.h"
 #include "tests/play/shop_test.h"
+#include "tools/driver/samples.h"
 #include "ui/navigation/box_manager.h"
 
 namespace Marbeck {
@@ -13,12 +14,6 @@ class OfferPopups : public ShopTest {
  protected:
   void SetEdition(PayVersionItemType edition) {
     driver->SendHostMessage("SetPayVersionType", std::to_string(static_cast<int>(edition)));
-  }
-
-  /// As the level box does when it opens.
-  void OpenOverLevelBox(UISceneModuleType module) {
-    BoxManager::Current()->curBoxType = LevelInfo;
-    Open(module);
   }
 
   void TapGift(int times) {
@@ -68,16 +63,18 @@ TEST_F(OfferPopups, TheRolePackAddsOnlyTheMissingHeroesAndOnlyOnce) {
 }
 
 TEST_F(OfferPopups, TheDiscountGiftComesBackFromTheShopAndLeadsOnOnlyWhenBought) {
-  EnterLobby(R"({"Item":{"Coin":0}})");
+  EnterLobby(R"({"Item":{"Coin":0},"CurrentChallengeLevel":6,"MonthCardGiftState":true})");
   driver->SendHostMessage("SetOpenCommonGiftType", "true");
   driver->SendHostMessage("SetCTypeBagState", "true");
-  OpenOverLevelBox(MonthCardGift);
+  ShowSample(LevelInfo);
+  Until(MonthCardGiftReward);
   Tap("CloseButton");
   Until(DiscountGift);
   Tap("CloseButton");
-  EXPECT_EQ(CurrentModule(), LevelInfo);
+  Until(LevelInfo);
+  EXPECT_TRUE(CanTap("StartButton"));
 
-  OpenOverLevelBox(DiscountGift);
+  Open(DiscountGift);
   Tap("BuyButton");
   Until(Shop);
   EXPECT_FALSE(Shows("Mystery Gift"));
