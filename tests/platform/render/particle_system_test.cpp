@@ -30,6 +30,15 @@ TEST_F(ParticleSystemTest, AParticleFliesFallsAndChangesAtItsObjectsScale) {
   EXPECT_THAT(quads[0].color, IsNear(Vec3(0.5f, 0, 0.5f), 0.01f));
 }
 
+TEST_F(ParticleSystemTest, AParticleThatWouldFillAPerspectiveViewIsLeftOut) {
+  Build(R"({"position": [0, 0, 50], "ParticleSystem": {"burst": 1, "size": 8}})");
+  RunFrames(2);
+  Camera& camera = *Build(R"({"Camera": {}})")->Get<Camera>();
+  EXPECT_EQ(DrawList(camera).quadBatches().size(), 1u);
+  camera.Object().SetPosition({0, 0, 45});
+  EXPECT_TRUE(DrawList(camera).quadBatches().empty());
+}
+
 TEST_F(ParticleSystemTest, PlayAndStopReachTheEmittersBelow) {
   auto* effect = Build(R"({"ParticleSystem": {"playOnEnable": false}, "children": [
     {"ParticleSystem": {"playOnEnable": false, "loop": true, "rate": 20}}]})")
