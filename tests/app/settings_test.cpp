@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/support/temporary_folder.h"
+#include "tools/support/temporary_folder.h"
 
 namespace Marbeck {
 namespace {

@@ -49,15 +49,4 @@ void ShopTest::TapPart(std::string_view path) {
   driver->Tap(CanvasToWindow(PartOfBox(path).Position()));
 }
 
-void ShopTest::PayCheckout() {
-  if (!driver->WaitUntil([this] { return driver->Urls().size() > paidCheckouts_; }, kPatienceSeconds)) {
-    Abandon("No checkout was opened.");
-  }
-  driver->SetSuspended(true);
-  Service<Http>().SendBlocking({.method = "POST", .url = driver->Urls()[paidCheckouts_++]});
-  driver->SetSuspended(false);
-  const int before = Count(ItemType::Jewel);
-  driver->WaitUntil([before] { return Count(ItemType::Jewel) > before; }, kPatienceSeconds);
-}
-
 }  // namespace Marbeck

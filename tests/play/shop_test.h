@@ -27,8 +27,6 @@ class ShopTest : public PlayTest {
   void Open(UISceneModuleType module);
   /// Taps the part of the current box at that path, for controls that share a name.
   void TapPart(std::string_view path);
-  /// Pays the checkout that was opened last and comes back from the browser.
-  void PayCheckout();
 
   /// Coins, diamonds and stamina.
   static std::vector<int> Balances() {
@@ -41,7 +39,6 @@ class ShopTest : public PlayTest {
  private:
   // Shared with the transport, which the game still uses while it quits.
   std::shared_ptr<Rigging> sharedRigging_ = std::make_shared<Rigging>();
-  std::size_t paidCheckouts_ = 0;
 };
 
 }  // namespace Marbeck

@@ -8,14 +8,7 @@
 
 namespace Marbeck {
 
-RuntimeOptions RuntimeTest::DefaultOptions() {
-  return {.flushToDisk = false,
-          .deviceId = "test-device-0001",
-          .wallClockStart = kWallClockStart,
-          .printedLogLevel = LogLevel::Error};
-}
-
-RuntimeTest::RuntimeTest() : options(DefaultOptions()) {
+RuntimeTest::RuntimeTest() : options(SimulatedRuntime()) {
   options.dataDirectory = folder.Path();
   CrashAndRestart();
 }

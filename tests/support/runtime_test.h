@@ -9,21 +9,16 @@
 
 #include "platform/core/runtime.h"
 #include "platform/core/scene.h"
-#include "tests/support/temporary_folder.h"
+#include "tools/support/simulated_runtime.h"
+#include "tools/support/temporary_folder.h"
 
 namespace Marbeck {
 
 /// A fixture with a fresh runtime on its own data folder, simulated clocks and the engine's components.
 /// A test fails if it ends with an error in the log that it hasn't taken.
 class RuntimeTest : public testing::Test {
- public:
-  /// Fixed clocks and identity, no waiting for the disk, and only errors printed.
-  static RuntimeOptions DefaultOptions();
-
  protected:
   static constexpr double kFrameSeconds = 1.0 / 30;
-  /// Noon UTC on Wednesday 12 June 2024.
-  static constexpr double kWallClockStart = 1718193600;
 
   RuntimeTest();
   ~RuntimeTest() override;

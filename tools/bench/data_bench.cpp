@@ -5,7 +5,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/runtime.h"
 #include "shop/offers/pay_json_data.h"
-#include "tests/support/temporary_folder.h"
+#include "tools/support/temporary_folder.h"
 
 namespace Marbeck {
 namespace {

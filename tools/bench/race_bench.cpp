@@ -2,8 +2,8 @@
 
 #include "platform/core/runtime.h"
 #include "race/flow/car_manager.h"
-#include "tests/support/temporary_folder.h"
 #include "tools/autopilot/headless_race.h"
+#include "tools/support/temporary_folder.h"
 
 namespace Marbeck {
 namespace {

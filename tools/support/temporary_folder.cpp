@@ -1,4 +1,4 @@
-#include "tests/support/temporary_folder.h"
+#include "tools/support/temporary_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,12 +1,13 @@
-#include "tests/play/play_test.h"
+#include "tools/driver/playthrough.h"
 
 #include "lobby/guide/ui_guide_controllor.h"
 #include "online/commerce/velmora_wallet.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/input.h"
-#include "tests/support/runtime_test.h"
+#include "platform/net/http.h"
 #include "tools/driver/commands.h"
 #include "tools/driver/samples.h"
+#include "tools/support/simulated_runtime.h"
 #include "ui/navigation/box_manager.h"
 
 namespace Marbeck {
@@ -32,20 +33,27 @@ std::vector<std::string> WaysOn(UISceneModuleType module) {
 
 }  // namespace
 
-PlayTest::PlayTest()
-    : options{.settings = {.dataDirectory = folder.Path(), .size = "800x480"},
-              .runtime = RuntimeTest::DefaultOptions(),
-              .render = false} {
+DriverOptions Playthrough::DefaultOptions() {
+  return {.settings = {.size = "800x480"}, .runtime = SimulatedRuntime(), .render = false};
+}
+
+Playthrough::Playthrough(DriverOptions startOptions) : options(std::move(startOptions)) {
+  options.settings.dataDirectory = folder.Path();
   Start();
 }
 
-PlayTest::~PlayTest() {
-  if (driver) EXPECT_EQ(driver->Quit(), 0);
-  driver.reset();
-  EXPECT_THAT(errors_, testing::IsEmpty()) << "errors were logged";
+Playthrough::~Playthrough() {
+  Quit();
 }
 
-void PlayTest::Start() {
+int Playthrough::Quit() {
+  const int status = driver ? driver->Quit() : 0;
+  driver.reset();
+  return status;
+}
+
+void Playthrough::Start() {
+  paidCheckouts_ = 0;
   driver = Driver::Start(options);
   if (!driver) throw std::runtime_error("The game didn't start.");
   driver->GetRuntime().logged.Connect([this](LogLevel level, const std::string& line) {
@@ -53,18 +61,17 @@ void PlayTest::Start() {
   });
 }
 
-void PlayTest::Restart() {
-  EXPECT_EQ(driver->Quit(), 0);
-  driver.reset();
+void Playthrough::Restart() {
+  if (Quit() != 0) throw std::runtime_error("The game failed.");
   Start();
 }
 
-void PlayTest::Until(UISceneModuleType module, double seconds) {
+void Playthrough::Until(UISceneModuleType module, double seconds) {
   if (!driver->WaitForModule(module, seconds)) Abandon(fmt::format("{} didn't open.", EnumName(module)));
   Wait(kSettleSeconds);
 }
 
-void PlayTest::Tap(std::string_view name) {
+void Playthrough::Tap(std::string_view name) {
   constexpr float kStillPixels = 2;
   std::optional<Vec2> place;
   const auto standsStill = [&] {
@@ -75,17 +82,17 @@ void PlayTest::Tap(std::string_view name) {
   driver->Tap(*place);
 }
 
-bool PlayTest::Shows(std::string_view text) const {
+bool Playthrough::Shows(std::string_view text) const {
   return std::ranges::any_of(driver->Texts(), [&](const std::string& label) { return label.find(text) != label.npos; });
 }
 
-void PlayTest::Fill(std::string_view field, std::string_view text) {
+void Playthrough::Fill(std::string_view field, std::string_view text) {
   Tap(field);
   Service<Input>().key.Raise(Key::SelectAll, KeyAction::Down);
   driver->Type(text);
 }
 
-void PlayTest::Register(std::string_view account) {
+void Playthrough::Register(std::string_view account) {
   Until(AccountLogin);
   Tap("RegisterButton");
   Fill("EmailInput", account);
@@ -94,7 +101,7 @@ void PlayTest::Register(std::string_view account) {
   if (!driver->WaitUntil([this] { return CanTap("LoginButton"); }, kPatienceSeconds)) Abandon("Registering failed.");
 }
 
-void PlayTest::LogIn(std::string_view account) {
+void Playthrough::LogIn(std::string_view account) {
   Until(AccountLogin);
   Fill("EmailInput", account);
   Fill("PasswordInput", kPassword);
@@ -102,7 +109,7 @@ void PlayTest::LogIn(std::string_view account) {
   if (!driver->WaitUntil([] { return CurrentModule() != AccountLogin; }, kPatienceSeconds)) Abandon("Login failed.");
 }
 
-void PlayTest::EnterLobby(std::string_view changes) {
+void Playthrough::EnterLobby(std::string_view changes) {
   Register();
   // The account's profile is put in place while the login goes through, before the lobby has seen it.
   const Referable once;
@@ -115,18 +122,18 @@ void PlayTest::EnterLobby(std::string_view changes) {
   ReturnToLobby();
 }
 
-void PlayTest::ReturnToLobby() {
+void Playthrough::ReturnToLobby() {
   if (!driver->ReturnToLobby()) Abandon("There is no way back to the lobby.");
 }
 
-void PlayTest::StartRace(int level) {
+void Playthrough::StartRace(int level) {
   StartSampleRace(level);
   const auto isRunning = [this] { return driver->State()["race"]["time"].AsFloat() > 0; };
   Until(GamePlayerUI);
   if (!driver->WaitUntil(isRunning, kPatienceSeconds)) Abandon("The race didn't start.");
 }
 
-std::vector<UIGuideType> PlayTest::PlayOn(const std::function<bool()>& isDone, double seconds) {
+std::vector<UIGuideType> Playthrough::PlayOn(const std::function<bool()>& isDone, double seconds) {
   std::vector<UIGuideType> followed;
   driver->SetAutopilot(true);
   for (double played = 0; !driver->WaitUntil(isDone, kSettleSeconds); played += kSettleSeconds) {
@@ -141,31 +148,42 @@ std::vector<UIGuideType> PlayTest::PlayOn(const std::function<bool()>& isDone, d
   return followed;
 }
 
-std::optional<UIGuideType> PlayTest::GuideStep() {
+std::optional<UIGuideType> Playthrough::GuideStep() {
   return CurrentModule() == UIGuide && UIGuideControllor::Instance() ? UIGuideControllor::Instance()->guideType
                                                                      : std::nullopt;
 }
 
-void PlayTest::LogOut() {
+void Playthrough::LogOut() {
   Tap("SettingButton");
   Until(Setting);
   Tap("LogoutButton");
   Until(AccountLogin);
 }
 
-void PlayTest::Patch(std::string_view changes) {
+void Playthrough::Patch(std::string_view changes) {
   const auto json = Json::Parse(changes);
   if (!json || !PatchProfile(*json)) Abandon("The profile can't be patched.");
 }
 
-void PlayTest::GiveJewels(int amount) {
+void Playthrough::GiveJewels(int amount) {
   const int expected = Count(ItemType::Jewel) + amount;
   VelmoraWalletItem::AddJewel(amount, "Test", "");
   const auto hasArrived = [expected] { return Count(ItemType::Jewel) == expected; };
   if (!driver->WaitUntil(hasArrived, kPatienceSeconds)) Abandon("The jewels didn't arrive.");
 }
 
-void PlayTest::Abandon(std::string_view reason) const {
+void Playthrough::PayCheckout() {
+  if (!driver->WaitUntil([this] { return driver->Urls().size() > paidCheckouts_; }, kPatienceSeconds)) {
+    Abandon("No checkout was opened.");
+  }
+  driver->SetSuspended(true);
+  Service<Http>().SendBlocking({.method = "POST", .url = driver->Urls()[paidCheckouts_++]});
+  driver->SetSuspended(false);
+  const int before = Count(ItemType::Jewel);
+  driver->WaitUntil([before] { return Count(ItemType::Jewel) > before; }, kPatienceSeconds);
+}
+
+void Playthrough::Abandon(std::string_view reason) const {
   throw std::runtime_error(fmt::format("{}\nstate {}\nbuttons {}\ntexts {}", reason, RunCommand(*driver, "state"),
                                        RunCommand(*driver, "buttons"), RunCommand(*driver, "texts")));
 }
