@@ -33,6 +33,8 @@
 #include "race_ui/offers/game_reborn_controllor.h"
 #include "race_ui/offers/level_gift_controllor.h"
 #include "race_ui/offers/protect_shield_controllor.h"
+#include "race_ui/world/road_model.h"
+#include "race_ui/world/scenery.h"
 
 namespace Marbeck {
 
@@ -64,7 +66,9 @@ void RegisterRaceUIComponents(ComponentRegistry& registry) {
   registry.Add<PlayerWheelsRotation>("PlayerWheelsRotation");
   registry.Add<PropTips>("PropTips");
   registry.Add<ProtectShieldControllor>("ProtectShieldControllor");
+  registry.Add<RoadModel>("RoadModel");
   registry.Add<SceneParticleController>("SceneParticleController");
+  registry.Add<Scenery>("Scenery");
   registry.Add<ShieldAnim>("ShieldAnim");
   registry.Add<ShowFPS>("ShowFPS");
   registry.Add<ShowLabel>("ShowLabel");

@@ -5,6 +5,7 @@
 #include "race_ui/camera/chase_camera_presenter.h"
 #include "race_ui/effects/particle_presenter.h"
 #include "race_ui/models/hero_models.h"
+#include "race_ui/world/world_builder.h"
 #include "ui/audio/audio_manger.h"
 #include "ui/links/shell_links.h"
 
@@ -35,6 +36,7 @@ class SpeakerAudio : public RaceAudio {
 void WireRace() {
   Provide<RaceStarter, FlowStarter>();
   Provide<RaceAudio, SpeakerAudio>();
+  Provide<RaceWorld, WorldBuilder>();
   Provide<RaceCamera, ChaseCameraPresenter>();
   Provide<RaceEffects, ParticlePresenter>();
   Provide<RaceHeroes, HeroModels>();
