@@ -8,11 +8,17 @@
 #include "online/commerce/velmora_product_catalog.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/json.h"
+#include "race/flow/car_manager.h"
+#include "race/flow/game_controller.h"
+#include "race/flow/game_data.h"
+#include "race_ui/ending/hint_in_game_controllor.h"
+#include "race_ui/offers/game_passed_gfit_controllor.h"
 #include "shop/diamonds/shop_second_sure_controllor.h"
 #include "shop/gifts/gift_package_controllor.h"
 #include "tools/driver/driver.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/loading_page.h"
+#include "ui/shell/platform_setting.h"
 
 namespace Marbeck {
 namespace {
@@ -27,6 +33,22 @@ void Merge(Json& target, const Json& changes) {
       target.Set(key, value);
     }
   }
+}
+
+void WinWithThreeStars() {
+  CarManager::Instance()->SetFinalRank();
+  GameData::Instance()->IsWin = true;
+  GameData::Instance()->StarCount = 3;
+}
+
+/// Star rewards in a race; the lobby has none, so there it is the first level's bag.
+void PreparePassedGift() {
+  if (GlobalConst::InRace()) {
+    WinWithThreeStars();
+    return GamePassedGfitControllor::Instance()->SaveData();
+  }
+  PlayerData::Instance().SetSelectedLevel(1);
+  PlatformSetting::GetOrCreate().isATypeBag = true;
 }
 
 }  // namespace
@@ -56,6 +78,24 @@ bool ShowSample(UISceneModuleType module) {
     case UIGuide:
       UIGuideControllor::Instance()->Show(GlobalConst::InRace() ? UIGuideType::GamePlayerUILeftGuide
                                                                 : UIGuideType::MainInterfaceStartGameGuide);
+      break;
+    case HintInGame:
+      HintInGameControllor::Instance()->InitData(HintInGameControllor::HintType::Win, {});
+      ShowModule(module);
+      break;
+    case GameReborn:
+    case LevelGift:
+    case ProtectShield:
+      GameController::Instance()->PauseGame();
+      ShowModule(module);
+      break;
+    case GameEndingScore:
+      WinWithThreeStars();
+      GameController::Instance()->ShowEndGame();
+      break;
+    case GamePassedGfit:
+      PreparePassedGift();
+      ShowModule(module);
       break;
     default:
       ShowModule(module);

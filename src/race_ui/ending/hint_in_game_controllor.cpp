@@ -6,7 +6,6 @@
 namespace Marbeck::ScriptsUI {
 namespace {
 
-constexpr float kHintSeconds = 2;
 constexpr float kWinSeconds = 3;
 constexpr float kFireworksDelay = 0.8f;
 constexpr float kBannerGrowSeconds = 0.4f;

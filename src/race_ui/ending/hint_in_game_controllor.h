@@ -20,11 +20,13 @@ class HintInGameControllor : public UIBoxBase, public Registered<HintInGameContr
   void Back() override { Hide(); }
 
  private:
+  static constexpr float kHintSeconds = 2;
+
   void Celebrate();
   Routine IEDelayHide();
 
   HideEventHander HideHintTextEvent;
-  float modelDelayHideTime = 0;
+  float modelDelayHideTime = kHintSeconds;
 };
 
 }  // namespace Marbeck::ScriptsUI

@@ -67,8 +67,7 @@ void LevelResultPanel::ShowHero(bool isWin) {
   model->SetLayerRecursively(LayerIndex(NamedLayer::MainActor));
   AnimatorManager& hero = *model->GetInChildren<AnimatorManager>();
   hero.Init();
-  hero.Setting();
-  isWin ? hero.Win() : hero.Fail();
+  isWin ? hero.Show() : hero.Setting();
 }
 
 Routine LevelResultPanel::ShowLevelModeAni(int starCount) {

@@ -1,0 +1,234 @@
+#include "race/presenters/race_hud.h"
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "race/flow/game_controller.h"
+#include "race/presenters/race_boxes.h"
+#include "tests/play/race_play_test.h"
+#include "tools/driver/samples.h"
+
+namespace Marbeck {
+namespace {
+
+class Hud : public RacePlayTest {
+ protected:
+  void Start(int level, std::string_view changes = "{}") {
+    EnterLobby(R"({"CurrentChallengeLevel": 12})");
+    Patch(changes);
+    StartQuietRace(level);
+  }
+  void Send(Key key, KeyAction action) {
+    Service<Input>().key.Raise(key, action);
+    driver->Frame();
+  }
+  void Press(Key key) {
+    Send(key, KeyAction::Down);
+    Send(key, KeyAction::Up);
+  }
+  static bool IsAlarmSounding() {
+    return std::ranges::any_of(Scene::FindComponents<AudioSource>(), [](const AudioSource* source) {
+      return source->IsPlaying() && source->clip()->name().ends_with("Fuelout");
+    });
+  }
+};
+
+TEST_F(Hud, TheRaceWaitsForTheCountdownWhichIgnoresTheBackKey) {
+  EnterLobby(R"({"CurrentChallengeLevel": 12})");
+  StartSampleRace(kRankLevel);
+  ASSERT_TRUE(driver->WaitForModule(GameSkill, kPatienceSeconds));
+  driver->Back();
+  Wait(3.1);
+  EXPECT_EQ(CurrentModule(), GameSkill);
+  EXPECT_TRUE(Data().IsPause);
+  EXPECT_FALSE(CanTap("SteerLeft"));
+
+  Wait(0.5);
+  EXPECT_FALSE(Data().IsPause);
+  EXPECT_TRUE(CanTap("SteerLeft"));
+}
+
+TEST_F(Hud, TheFirstTwoLevelsHoldBackWhatIsNotYetTaught) {
+  EnterLobby();
+  for (const int frontier : {1, 2, 3}) {
+    Player().SetCurrentChallengeLevel(frontier);
+    StartQuietRace(1);
+    for (const char* name : {"PropButton", "GiftButton", "PauseButton"}) EXPECT_EQ(CanTap(name), frontier > 1) << name;
+    for (const char* name : {"SpeedUpButton", "FlyBombButton", "ShieldButton"}) {
+      EXPECT_EQ(CanTap(name), frontier > 2) << name;
+    }
+    Props().GetProp(PropId(PropType::Mine));
+    Tap("PropButton");
+    EXPECT_EQ(CanTap("PropButton"), frontier > 1);
+  }
+}
+
+TEST_F(Hud, KeysSteerAndFireAtOnce) {
+  Start(kRankLevel);
+  Props().GetProp(PropId(PropType::Mine));
+  Send(Key::A, KeyAction::Down);
+  Press(Key::Space);
+  Press(Key::Digit3);
+  Wait(0.5);
+  EXPECT_EQ(Props().curHavePropId, 0);
+  EXPECT_TRUE(Props().isShield);
+  EXPECT_GT(Car().xOffset, 1);
+
+  Send(Key::Right, KeyAction::Down);
+  EXPECT_TRUE(Car().isTurnRight && !Car().isTurnLeft);
+  Send(Key::Right, KeyAction::Up);
+  EXPECT_TRUE(Car().isTurnLeft && !Car().isTurnRight);
+  Send(Key::A, KeyAction::Up);
+  EXPECT_FALSE(Car().isTurnLeft || Car().isTurnRight);
+}
+
+TEST_F(Hud, AnItemCoolsDownOnlyWhileTheRaceRuns) {
+  Start(kRankLevel);
+  Tap("FlyBombButton");
+  EXPECT_EQ(Count(ItemType::FlyBomb), 2);
+  EXPECT_TRUE(Shows("X2"));
+
+  Tap("PauseButton");
+  Wait(10);
+  Tap("ContinueButton");
+  Until(GamePlayerUI);
+  Tap("FlyBombButton");
+  EXPECT_EQ(Count(ItemType::FlyBomb), 2);
+
+  Wait(5);
+  Tap("FlyBombButton");
+  EXPECT_EQ(Count(ItemType::FlyBomb), 1);
+}
+
+TEST_F(Hud, AMissingItemIsBoughtOrOffered) {
+  Start(kRankLevel, R"({"Item": {"SpeedUp": 0, "ProtectShield": 0}})");
+  for (const auto& [button, offer] : {std::pair{"SpeedUpButton", GiftPackage}, {"ShieldButton", ProtectShield}}) {
+    Tap(button);
+    Until(offer);
+    EXPECT_TRUE(Data().IsPause);
+    Tap("CloseButton");
+    Until(GamePlayerUI);
+    EXPECT_FALSE(Data().IsPause);
+  }
+  EXPECT_FALSE(Props().isSpeedUp || Props().isShield);
+
+  GiveJewels(70);
+  Tap("SpeedUpButton");
+  EXPECT_TRUE(driver->WaitUntil([] { return Props().isSpeedUp; }, kPatienceSeconds));
+  EXPECT_EQ(Count(ItemType::Jewel), 20);
+  EXPECT_EQ(Count(ItemType::SpeedUp), 0);
+}
+
+TEST_F(Hud, APauseEndsWithACountdown) {
+  Start(kRankLevel);
+  driver->Back();
+  Until(GamePause);
+  const float distance = Car().moveLen;
+  driver->Back();
+  Wait(2);
+  driver->Back();
+  Wait(2.2);
+  EXPECT_EQ(CurrentModule(), GameResume);
+  EXPECT_EQ(Car().moveLen, distance);
+
+  Wait(0.6);
+  EXPECT_GT(Car().moveLen, distance);
+  driver->Back();
+  EXPECT_EQ(CurrentModule(), GamePause);
+}
+
+TEST_F(Hud, RestartingCostsStaminaAndLeavingEarnsNothing) {
+  Start(kRankLevel, R"({"Item": {"Strength": 1}})");
+  const int coins = Count(ItemType::Coin);
+  Tap("PauseButton");
+  Tap("RestartButton");
+  EXPECT_EQ(Count(ItemType::Strength), 0);
+  Until(GameSkill);
+
+  Data().curCoin = 50;
+  Tap("PauseButton");
+  Tap("RestartButton");
+  Until(GiftPackage);
+  driver->Back();
+  Until(GamePause);
+  EXPECT_TRUE(Data().IsPause);
+
+  Tap("BackButton");
+  ReturnToLobby();
+  EXPECT_EQ(Count(ItemType::Coin), coins);
+}
+
+TEST_F(Hud, TheAlarmOfTheLastSecondsStopsWithTheCountdownOrTheRace) {
+  Start(kEndless);
+  LeaveSeconds(9.5f);
+  Wait(1);
+  EXPECT_THAT(driver->Texts(), testing::Contains("8"));
+  EXPECT_FALSE(Shows("0:08:"));
+  EXPECT_TRUE(IsAlarmSounding());
+
+  LeaveSeconds(20.9f);
+  Wait(0.2);
+  EXPECT_TRUE(Shows("0:20:"));
+  EXPECT_FALSE(IsAlarmSounding());
+
+  LeaveSeconds(2.5f);
+  Until(GameReborn);
+  EXPECT_FALSE(IsAlarmSounding());
+}
+
+TEST_F(Hud, ToastsAreDroppedWhileOneShowsAndFeedbackCleansUp) {
+  Start(kRankLevel);
+  Data().IsPause = true;
+  const std::size_t objects = Scene::ObjectCount();
+  Service<RaceHud>().ShowUse(201, PropId(PropType::Mine));
+  Service<RaceHud>().ShowUse(301, PropId(PropType::Mine));
+  Service<RaceFeedback>().ShowWeedOut(401);
+  Service<RaceFeedback>().DropCoin(Car().Object().Position(), 3);
+  Wait(0.8);
+  EXPECT_TRUE(Shows("Sumira used"));
+  EXPECT_TRUE(Shows("Passed Feloni"));
+  EXPECT_GT(Scene::ObjectCount(), objects);
+
+  Wait(1);
+  EXPECT_FALSE(Shows(" used"));
+  Wait(3);
+  EXPECT_EQ(Scene::ObjectCount(), objects);
+}
+
+TEST_F(Hud, ThePaidGiftOnTheTrackCanBeClosedOnlyAfterItsCountdown) {
+  Start(kRankLevel);
+  GameController::Instance()->PauseGame();
+  Service<RaceBoxes>().ShowLevelGift(PayType::InnerGameGift, [] { ADD_FAILURE() << "nothing was bought"; });
+  Wait(4.2);
+  driver->Back();
+  EXPECT_EQ(CurrentModule(), LevelGift);
+  EXPECT_FALSE(CanTap("CloseButton"));
+
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("CloseButton"));
+  driver->Back();
+  EXPECT_FALSE(Data().IsPause);
+}
+
+TEST_F(Hud, TheFreeGiftOnTheTrackIsTakenOnce) {
+  Start(kRankLevel);
+  const int coins = Count(ItemType::Coin);
+  int timesTaken = 0;
+  GameController::Instance()->PauseGame();
+  Service<RaceBoxes>().ShowLevelGift(PayType::FreeInnerGameGift, [&] { ++timesTaken; });
+  Wait(1);
+  const Vec2 button = Driver::Locate("BuyButton").value();
+  driver->Tap(button);
+  driver->Tap(button);
+
+  EXPECT_EQ(timesTaken, 1);
+  EXPECT_EQ(Count(ItemType::Coin), coins + 200);
+  EXPECT_TRUE(Player().GetYizeGiftGetedState(kRankLevel));
+  EXPECT_FALSE(Data().IsPause);
+  driver->Back();
+  EXPECT_EQ(CurrentModule(), GamePause);
+}
+
+}  // namespace
+}  // namespace Marbeck
