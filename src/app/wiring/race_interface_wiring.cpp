@@ -100,6 +100,7 @@ SceneObject* ObjectOf(HudControl control) {
 class GuidedBoxes : public GuidedRace {
   SceneObject* ButtonOf(UIGuideType step) override {
     using enum UIGuideType;
+    if (!GlobalConst::InRace()) return nullptr;
     switch (step) {
       case GameRebornGuide:
         return &GameRebornControllor::Instance()->Part("RebornButton");

@@ -2,6 +2,7 @@
 
 #include "data/tables/model_data.h"
 #include "platform/core/tween.h"
+#include "platform/ui/rect.h"
 #include "race/cars/car_move.h"
 #include "race/flow/car_manager.h"
 #include "race/flow/game_controller.h"
@@ -12,6 +13,8 @@ namespace Marbeck::ScriptsUI {
 namespace {
 
 constexpr float kShowSeconds = 5;
+constexpr float kRowHeight = 65;
+constexpr float kPanelMargins = 81;
 constexpr float kRowStartX = 600;
 constexpr float kRowSlideSeconds = 0.3f;
 constexpr float kRowStagger = 0.15f;
@@ -63,6 +66,8 @@ void GameRankControler::Show() {
 void GameRankControler::InitRankData() const {
   const std::vector<CarMove*> cars = FinalOrder();
   const std::vector<GameRankItem*> itemList = Object().AllInChildren<GameRankItem>();
+  Rect& panel = Part<Rect>("Panel");
+  panel.SetSize({panel.Size().x, kPanelMargins + kRowHeight * static_cast<float>(cars.size())});
   for (std::size_t i = 0; i < itemList.size(); ++i) {
     SceneObject& row = itemList[i]->Object();
     row.SetActive(i < cars.size());
