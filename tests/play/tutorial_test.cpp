@@ -1,6 +1,10 @@
+#include "lobby/guide/breathing_effect.h"
+#include "lobby/guide/finger_guide_effect.h"
 #include "lobby/guide/ui_guide_controllor.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/scene.h"
 #include "race/flow/car_manager.h"
+#include "race/flow/game_data.h"
 #include "tests/play/play_test.h"
 #include "ui/global_const.h"
 #include "ui/navigation/box_manager.h"
@@ -43,6 +47,26 @@ TEST_F(Tutorial, TapsAloneLeadFromAnEmptyFolderToLevelFive) {
   Restart();
   ReturnToLobby();
   EXPECT_EQ(Player().GetCurrentChallengeLevel(), 5);
+}
+
+TEST_F(Tutorial, TheCopiesOnTheTrackSteerAndUseThePropForThePlayer) {
+  EnterLobby();
+  StartRace(1);
+  const auto offsetChangeOfNextStep = [this] {
+    Until(UIGuide);
+    const Json before = driver->State()["race"];
+    EXPECT_TRUE(before["paused"].AsBool());
+    Tap("GuideButton");
+    Wait(1);
+    return driver->State()["race"]["offset"].AsFloat() - before["offset"].AsFloat();
+  };
+  EXPECT_GT(offsetChangeOfNextStep(), 3);
+  EXPECT_LT(offsetChangeOfNextStep(), -3);
+  EXPECT_FALSE(CanTap("PauseButton"));
+
+  EXPECT_NEAR(offsetChangeOfNextStep(), 0, 0.5) << "a steering button is still held";
+  EXPECT_EQ(static_cast<int>(GameData::Instance()->itemUseCount), 1);
+  EXPECT_TRUE(CanTap("PauseButton"));
 }
 
 TEST_F(Tutorial, EveryStepHasAButtonThatIsTheOnlyWayOn) {
@@ -99,6 +123,24 @@ TEST_F(Tutorial, TheFirstTimeOutTeachesTheRevive) {
   Tap("GuideButton");
   Until(GamePlayerUI);
   EXPECT_FALSE(Player().GetUIGuideState(GameRebornGuide));
+}
+
+TEST_F(Tutorial, TheFingerAndTheBreathingObeyTheHost) {
+  EnterLobby();
+  const auto hint = [this](std::string message, std::string text) -> SceneObject& {
+    driver->SendHostMessage(std::move(message), std::move(text));
+    Wait(0.1);
+    SceneObject& object = Scene::Create("Hint");
+    object.Add<FingerGuideEffect>();
+    object.Add<BreathingEffect>();
+    Wait(1.3);
+    return object;
+  };
+  const SceneObject& plain = hint("SetPlayFingerGuideState", "false");
+  EXPECT_FALSE(plain.Find("FingerGuide"));
+  EXPECT_NEAR(plain.LocalScale().x, 1.1, 0.02);
+  EXPECT_TRUE(hint("SetPlayFingerGuideState", "true").Find("FingerGuide/Finger"));
+  EXPECT_EQ(hint("SetPayVersionType", "2").LocalScale(), kOne);
 }
 
 }  // namespace

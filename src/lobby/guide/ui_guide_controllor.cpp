@@ -93,7 +93,7 @@ SceneObject* RealButtonOf(UIGuideType step) {
     case CharaterDetailGuide:
       return PartOf(CharacterDetailControllor::Instance(), "BuyButton");
     default:
-      return Service<GuidedRace>().ButtonOf(step);
+      return GlobalConst::InRace() ? Service<GuidedRace>().ButtonOf(step) : nullptr;
   }
 }
 

@@ -195,7 +195,7 @@ void LevelInfoControllor::SetButtonData() {
   SetUpgradeCount();
   SetShown("StartButton", IsShownOwned());
   SetShown("BuyButton", !IsShownOwned());
-  if (!IsShownOwned()) ShowPrice(HeroPrice::OfNextLevel(ShownId()));
+  if (!IsShownOwned()) ShowPrice(HeroPrice::OfNextLevel(ShownId()), "Buy");
 }
 
 void LevelInfoControllor::SetHeroShown(bool isShown) {
