@@ -35,6 +35,7 @@
 #include "race_ui/offers/protect_shield_controllor.h"
 #include "race_ui/world/road_model.h"
 #include "race_ui/world/scenery.h"
+#include "race_ui/world/weather.h"
 
 namespace Marbeck {
 
@@ -76,6 +77,7 @@ void RegisterRaceUIComponents(ComponentRegistry& registry) {
   registry.Add<TextureAnim>("TextureAnim");
   registry.Add<TimeManager>("TimeManager");
   registry.Add<UIItemData>("UIItemData");
+  registry.Add<Weather>("Weather");
 }
 
 }  // namespace Marbeck

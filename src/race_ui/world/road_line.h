@@ -15,6 +15,8 @@ inline constexpr float kRoadHalfWidth = 23;
 inline constexpr float kRoadHeadroom = 17;
 /// Metres from the centre line at which the level verge ends.
 inline constexpr float kVergeEdge = 36;
+/// Metres from the camera beyond which the world isn't drawn; every scenery's fog is all but complete there.
+inline constexpr float kSightRange = 470;
 
 /// The road's path cut into even stations, which is what the road and all that stands beside it are built on.
 /// Unlike the path's own offsets, those here are positive to the right.

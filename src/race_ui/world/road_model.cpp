@@ -40,6 +40,13 @@ SharedGeometry Swept(const SharedLine& line, const std::vector<RoadStrip>& strip
   return std::make_shared<Geometry>(tessellate, Measure(*line, strips, stretch), kNearPixelsPerUnit);
 }
 
+Model& AddModel(std::string name, SharedGeometry geometry, SceneObject& parent) {
+  Model& model = Scene::Create(std::move(name), &parent).Add<Model>();
+  model.SetGeometry(std::move(geometry));
+  model.drawDistance = kSightRange;
+  return model;
+}
+
 }  // namespace
 
 void RoadModel::Describe(Fields& fields) {
@@ -52,10 +59,8 @@ void RoadModel::Build(const RoadPathManager& path) {
   const auto line = std::make_shared<const RoadLine>(path);
   for (int first = 0; first < line->StationCount(); first += kStationsInStretch) {
     const RoadStretch stretch{first, std::min(first + kStationsInStretch, line->StationCount())};
-    Model& surface = Scene::Create("Surface", &Object()).Add<Model>();
-    surface.SetGeometry(Swept(line, surface_, stretch));
-    surface.material.texture = texture_;
-    Scene::Create("Trimmings", &Object()).Add<Model>().SetGeometry(Swept(line, trimmings_, stretch));
+    AddModel("Surface", Swept(line, surface_, stretch), Object()).material.texture = texture_;
+    AddModel("Trimmings", Swept(line, trimmings_, stretch), Object());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/templates.h"
+#include "platform/render/model.h"
 #include "race_ui/world/scenery_batches.h"
 
 namespace Marbeck::ScriptsGameScene {
@@ -12,6 +13,7 @@ void PlantAsObject(const Planting& planting, SceneObject& parent) {
   object.SetLocalPosition(planting.position);
   object.SetLocalRotation(planting.rotation);
   object.SetLocalScale(planting.scale);
+  for (Model* model : object.AllInChildren<Model>()) model->drawDistance = kSightRange;
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 
 #include "platform/core/scene.h"
 #include "platform/render/model.h"
+#include "race_ui/world/noise.h"
 
 namespace Marbeck::ScriptsGameScene {
 namespace {
 
 constexpr float kFinestPixelsPerUnit = 4;
 /// An ornament smaller than this on screen is left out.
-constexpr float kSmallestRadiusPixels = 7;
+constexpr float kSmallestRadiusPixels = 10;
+constexpr float kLeastShareOfRadius = 0.33f;
 /// Textured pieces have few triangles, so several tiles of them share a draw.
 constexpr float kTilesInTexturedBatch = 2;
 
@@ -17,10 +19,18 @@ constexpr float kPatchLift = 0.02f;
 constexpr float kPatchCore = 0.6f;
 constexpr int kPatchSides = 8;
 
+/// Scattered copies count as smaller than they are, each by its own share, so that a wood thins out with distance.
+float ApparentRadius(const Planting& planting) {
+  const float radius = glm::length(planting.ornament->bounds.Extents()) * planting.scale.y;
+  if (planting.rule->stray == 0) return radius;
+  const float luck = Speckle(static_cast<int>(planting.along), static_cast<int>(planting.offset));
+  return std::max(radius * Lerp(kLeastShareOfRadius, 1.0f, luck * luck), kSmallestRadiusPixels / kFinestPixelsPerUnit);
+}
+
 }  // namespace
 
 void SceneryBatches::AddOrnament(const Planting& planting) {
-  const float radius = glm::length(planting.ornament->bounds.Extents()) * planting.scale.y;
+  const float radius = ApparentRadius(planting);
   for (const auto& [placement, texture] : planting.ornament->pieces) {
     const Terrain::Tile tile = Terrain::TileAt(planting.position / (texture.empty() ? 1 : kTilesInTexturedBatch));
     solids_[{tile.x, tile.y, texture}].push_back(
@@ -54,6 +64,7 @@ void SceneryBatches::MakeModels(SceneObject& parent) {
   for (auto& [key, pieces] : solids_) {
     Model& model = Scene::Create("Tile", &parent).Add<Model>();
     model.SetGeometry(Merge(std::move(pieces)));
+    model.drawDistance = kSightRange;
     model.material.texture = std::get<std::string>(key);
   }
   for (auto& [tile, builder] : patches_) {

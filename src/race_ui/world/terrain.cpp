@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kCellsInTile = 8;
 constexpr float kCellSize = Terrain::kTileSize / kCellsInTile;
-/// How far beyond the road there is land: as far as the fog lets anyone see.
-constexpr float kMargin = 560;
 /// No corner of a cell that the road crosses is farther from the centre line than this.
 constexpr float kLevelReach = kRoadHalfWidth + kCellSize * std::numbers::sqrt2_v<float>;
 /// From here on the land no longer rises and falls with the road.
@@ -61,8 +59,8 @@ void TerrainStyle::Describe(Fields& fields) {
 Terrain::Terrain(const RoadLine& line, TerrainStyle style) : style_(std::move(style)) {
   Bounds road;
   for (int index = 0; index < line.StationCount(); ++index) road.Include(line.StationAt(index).center);
-  firstTile_ = TileAt(road.min - kMargin);
-  lastTile_ = TileAt(road.max + kMargin);
+  firstTile_ = TileAt(road.min - kSightRange);
+  lastTile_ = TileAt(road.max + kSightRange);
   nodeCount_ = (lastTile_ - firstTile_ + 1) * kCellsInTile + 1;
   for (int z = 0; z < nodeCount_.y; ++z) {
     for (int x = 0; x < nodeCount_.x; ++x) samples_.push_back(Survey(line, firstTile_ * kCellsInTile + Node(x, z)));
