@@ -1,6 +1,7 @@
 #include "activities/configuration.h"
 
 #include "platform/core/assets.h"
+#include "platform/core/log.h"
 #include "platform/text/json_tree.h"
 #include "platform/text/numbers.h"
 
@@ -9,6 +10,11 @@ namespace Marbeck::ScriptsUIScene {
 Json ReadConfiguration(std::string_view name) {
   Json document = JsonTree::Read(Assets::ReadText("Data/" + std::string(name)).value_or(""));
   return document.IsObject() ? document : Json::MakeObject();
+}
+
+const Json& RequiredValue(const Json& configuration, std::string_view key) {
+  if (!configuration.Has(key)) Log::Error("[Activities] The configuration lacks \"{}\".", key);
+  return configuration[key];
 }
 
 int IntOf(const Json& value, int fallback) {

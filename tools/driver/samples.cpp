@@ -1,5 +1,7 @@
 #include "tools/driver/samples.h"
 
+#include "activities/rewards/prize_boxes.h"
+#include "activities/sign_in/sign_in_reward_controllor.h"
 #include "data/profile/player_data.h"
 #include "lobby/guide/ui_guide_controllor.h"
 #include "lobby/heroes/one_key_to_full_level_controllor.h"
@@ -95,6 +97,22 @@ bool ShowSample(UISceneModuleType module) {
       break;
     case GamePassedGfit:
       PreparePassedGift();
+      ShowModule(module);
+      break;
+    case SignInReward:
+      SignInRewardControllor::Instance()->InitData(7);
+      ShowModule(module);
+      break;
+    case TurnplateAward:
+      TurnplateAwardControllor::Instance()->InitData(4, {});
+      ShowModule(module);
+      break;
+    case AwardItemBox:
+      AwardItemBoxControllor::Instance()->InitData(10, 3);
+      ShowModule(module);
+      break;
+    case DailyMissionReward:
+      DailyMissionRewardControllor::Instance()->InitData("jewel_1", 20);
       ShowModule(module);
       break;
     default:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "activities/rewards/dated_jewels.h"
 #include "activities/stored_list.h"
 #include "data/profile/player_data.h"
 #include "data/tables/goal_data.h"
@@ -24,8 +25,7 @@ void DailyMissionCheckManager::Init() {
                            .missionType = type.value_or(DailyMissionType::UseProp),
                            .missionTarget = table.GetMissionTarget(id),
                            .missionRewardCount = reward.count,
-                           .missionRewardType = reward.rewardId,
-                           .icon = table.GetMissionIcon(id)});
+                           .missionRewardType = reward.rewardId});
   }
 }
 
@@ -103,8 +103,8 @@ void DailyMissionCheckManager::Claim(int id) {
 }
 
 void DailyMissionCheckManager::RequestJewels(DailyMissionDataStruct& mission) {
-  const std::string detail = fmt::format("{}_M{}_T{}_R{}", DateTime::Now().ToString("yyyyMMdd"), mission.id,
-                                         mission.missionTarget, mission.missionRewardCount);
+  const std::string occasion =
+      fmt::format("M{}_T{}_R{}", mission.id, mission.missionTarget, mission.missionRewardCount);
   const auto onAnswer = [this, &mission](bool success, int /*balance*/) {
     mission.isClaimInFlight = false;
     if (!success) return claimFailed.Raise();
@@ -112,9 +112,8 @@ void DailyMissionCheckManager::RequestJewels(DailyMissionDataStruct& mission) {
     if (mission.missionCurCount >= mission.missionTarget) CompleteClaim(mission);
   };
   mission.isClaimInFlight = true;
-  VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal("add", mission.missionRewardCount,
-                                                          VelmoraPaymentClient::BuildWalletBizNo("MISSION_ADD", detail),
-                                                          "Daily Mission Reward", this, onAnswer);
+  VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal(
+      "add", mission.missionRewardCount, DatedBizNo("MISSION_ADD", occasion), "Daily Mission Reward", this, onAnswer);
 }
 
 void DailyMissionCheckManager::CompleteClaim(DailyMissionDataStruct& mission) {

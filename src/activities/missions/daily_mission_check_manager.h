@@ -24,7 +24,6 @@ struct DailyMissionDataStruct {
   bool isGetReward = false;
   /// Its jewels have been asked of the wallet, which has yet to answer.
   bool isClaimInFlight = false;
-  std::string icon;
 };
 
 /// Counts today's play towards the daily missions, and pays for those that are claimed.

@@ -3,7 +3,9 @@
 #include "activities/achievements/achievement_check_manager.h"
 #include "activities/exchange/exchange_activity_data.h"
 #include "activities/missions/daily_mission_check_manager.h"
+#include "activities/wheel/turnplate_controllor.h"
 #include "data/profile/profile_observer.h"
+#include "lobby/lobby_links.h"
 #include "race/presenters/race_bookkeeping.h"
 #include "ui/links/shell_links.h"
 
@@ -35,12 +37,20 @@ class ActivitiesInRace : public RaceActivities {
   }
 };
 
+class LobbyWheel : public PrizeWheelView {
+ public:
+  void SetTurnTimes() override {
+    if (const auto* wheel = TurnplateControllor::Instance()) wheel->SetTurnTimes();
+  }
+};
+
 }  // namespace
 
 void WireActivities() {
   Provide<ProfileAchievements, CheckedAchievements>();
   Provide<ExchangeActivityStore, StoredExchange>();
   Provide<RaceActivities, ActivitiesInRace>();
+  Provide<PrizeWheelView, LobbyWheel>();
 }
 
 }  // namespace Marbeck

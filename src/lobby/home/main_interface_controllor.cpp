@@ -167,14 +167,18 @@ void MainInterfaceControllor::Show() {
 void MainInterfaceControllor::ShowGuideIfDue() const {
   UIGuideControllor* guide = UIGuideControllor::Instance();
   if (!guide) return;
-  const bool isSignedIn = GlobalConst::Instance().IsSignIn;
-  if (GlobalConst::StartGameGuideEnabled()) {
-    guide->Show(UIGuideType::MainInterfaceStartGameGuide);
-  } else if (isSignedIn && IsGuideDue(UIGuideType::CharaterDetailGuide, kUpgradeGuideLevel) &&
-             ShownId() == IDTool::GetModelId(1, 1)) {
+  if (!GlobalConst::StartGameGuideEnabled()) return ShowSignedInGuideIfDue(ShownId() == IDTool::GetModelId(1, 1));
+  guide->Show(UIGuideType::MainInterfaceStartGameGuide);
+  HideFingerGuide();
+}
+
+void MainInterfaceControllor::ShowSignedInGuideIfDue(bool isStarterAtFirstLevel) const {
+  UIGuideControllor* guide = UIGuideControllor::Instance();
+  if (!guide || !GlobalConst::Instance().IsSignIn) return;
+  if (isStarterAtFirstLevel && IsGuideDue(UIGuideType::CharaterDetailGuide, kUpgradeGuideLevel)) {
     guide->Show(UIGuideType::MainInterfaceUpgradeGuide);
     guide->ShowBubbleTipByID(static_cast<int>(UIGuideType::MainInterfaceUpgradeGuide));
-  } else if (isSignedIn && IsTestDriveGuideDue()) {
+  } else if (IsTestDriveGuideDue()) {
     guide->Show(UIGuideType::LeftRoleGuide);
     TranslucentUIMaskManager::Instance()->SetLayer(LayerIndex(NamedLayer::FirstDialog));
     ActorCameraController1::Instance()->SetCameraDepth(kHeroAboveDimmerDepth);

@@ -16,6 +16,8 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
   void SetModelIndex(int index) override;
   void RefreshFromPlayerDataAfterSync();
   void HideFingerGuide() const;
+  /// Shows the tutorial step, if any, that has been waiting for today's sign-in.
+  void ShowSignedInGuideIfDue(bool isStarterAtFirstLevel) const;
   /// Selects a tab of the bottom bar; an empty name is "Home".
   void ShowHomeCategory(std::string_view category);
 

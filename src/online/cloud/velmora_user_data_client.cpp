@@ -8,7 +8,6 @@
 #include "platform/core/scene.h"
 #include "platform/net/http.h"
 #include "platform/text/strings.h"
-#include "ui/global_const.h"
 
 namespace Marbeck::ScriptsPublic {
 namespace {
@@ -130,7 +129,6 @@ void VelmoraUserDataClient::DisableBlockingGuidesForSyncedAccount() {
     profile.SetUIGuideToFalse(guide);
   }
   profile.SetIsUIGuideEndToTrue();
-  GlobalConst::Instance().IsSignIn = false;
 }
 
 void VelmoraUserDataClient::OnAppPause(bool paused) {

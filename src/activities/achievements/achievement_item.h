@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/signal.h"
+#include "ui/boxes/item_game.h"
+
+namespace Marbeck::ScriptsUIScene {
+
+/// How an achievement stands, in the order in which the box lists them.
+enum class GetState { NowGet = 1, BeforeGet, AfterGet };
+
+/// The row of one achievement chain, showing its current level.
+class AchievementItem : public ItemGame {
+ public:
+  void Init(int index);
+  /// Reads the chain's slot of the profile.
+  void InitData();
+
+  bool IsClaimable() const { return getState == GetState::NowGet; }
+  bool IsListedBefore(const AchievementItem& other) const;
+
+  /// The chain has moved on; the rewards follow.
+  Signal<> claimed;
+
+ private:
+  void OnDisabled() override;
+  void SetGetState(GetState state);
+  void GetOnClick();
+  Routine PlayRewardEffects();
+
+  int achievementIndex = 0;
+  int achievementId = 0;
+  int achievementLevel = 0;
+  GetState getState = GetState::BeforeGet;
+};
+
+}  // namespace Marbeck::ScriptsUIScene

@@ -1,0 +1,82 @@
+#include "activities/centre/lucky_numbers_controller.h"
+
+#include <algorithm>
+
+#include "data/profile/player_data.h"
+#include "data/tables/activity_data.h"
+#include "online/commerce/velmora_wallet.h"
+#include "platform/core/fields.h"
+
+namespace Marbeck::ScriptsUIScene {
+namespace {
+
+/// A lucky number's digits, and its flag in the profile.
+struct LuckyNumber {
+  const char* digits;
+  bool (PlayerData::*isEarned)();
+  void (PlayerData::*setEarned)(bool);
+};
+
+const LuckyNumber& NumberOf(LuckyNumbersType type) {
+  static constexpr LuckyNumber kNumbers[] = {
+      {"1", &PlayerData::GetLuckyNumbersOneState, &PlayerData::SetLuckyNumbersOneState},
+      {"6", &PlayerData::GetLuckyNumbersSixState, &PlayerData::SetLuckyNumbersSixState},
+      {"8", &PlayerData::GetLuckyNumbersEightState, &PlayerData::SetLuckyNumbersEightState},
+      {"168", &PlayerData::GetLuckyNumbersOneSixEightState, &PlayerData::SetLuckyNumbersOneSixEightState},
+  };
+  return kNumbers[static_cast<int>(type)];
+}
+
+}  // namespace
+
+void LuckyNumbersItem::Init(int id) {
+  const LuckyNumbersData& table = LuckyNumbersData::Instance();
+  luckyNumbersType = table.GetLuckyNumbersType(id);
+  AwardType = table.GetAwardType(id);
+  AwardCount = table.GetAwardCount(id);
+  SetText("Digits", NumberOf(luckyNumbersType).digits);
+  SetText("DescText", table.GetDesc(id));
+  ShowReward(Part("Award"), AwardType, AwardCount);
+  OnClick("GetButton", [this] { Claim(); }, SoundName::CashMachine);
+}
+
+bool LuckyNumbersItem::IsEarned() const {
+  return (PlayerData::Instance().*NumberOf(luckyNumbersType).isEarned)();
+}
+
+bool LuckyNumbersItem::ShowState() const {
+  const bool isEarned = IsEarned();
+  SetShown("GetButton", isEarned);
+  SetShown("Frame", isEarned);
+  SetShown("Unfinished", !isEarned);
+  return isEarned;
+}
+
+void LuckyNumbersItem::Claim() {
+  if (!IsEarned()) return;
+  (PlayerData::Instance().*NumberOf(luckyNumbersType).setEarned)(false);
+  VelmoraWalletItem::AddItem(static_cast<ItemType>(AwardType), AwardCount, "Lucky Numbers", std::to_string(AwardType));
+  claimed.Raise();
+  PlayEffect(Part("RewardParticle"));
+}
+
+void LuckyNumbersController::Describe(Fields& fields) {
+  fields("ySpacing", ySpacing);
+}
+
+void LuckyNumbersController::Build() {
+  for (int id = 1; id <= LuckyNumbersData::Instance().GetDataRow(); ++id) {
+    auto& row =
+        rows_.Add<LuckyNumbersItem>("luckyNumbersItem", Part("Content"), "LuckyNumbersItem" + std::to_string(id),
+                                    {0, -ySpacing * static_cast<float>(id - 1), 0});
+    row.Init(id);
+    row.claimed.Connect(this, [this] { SaveAndRefresh(); });
+  }
+}
+
+int LuckyNumbersController::ShowState() {
+  return static_cast<int>(
+      std::ranges::count_if(Object().AllInChildren<LuckyNumbersItem>(), &LuckyNumbersItem::ShowState));
+}
+
+}  // namespace Marbeck::ScriptsUIScene

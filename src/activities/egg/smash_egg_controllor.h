@@ -1,0 +1,26 @@
+#pragma once
+
+#include "activities/draws/daily_draw_box.h"
+#include "platform/core/service.h"
+
+namespace Marbeck::ScriptsUIScene {
+
+/// The golden egg, which gives up one prize for each free hit of the hammer.
+class SmashEggControllor : public DailyDrawBox, public Registered<SmashEggControllor> {
+ public:
+  void Init() override;
+  void Back() override;
+
+ private:
+  void ShowCoolDown() override;
+  void SetData() const;
+  void SmashEggOnCick();
+  Routine Smash();
+  void ShowWholeEgg() const;
+  void GetReward();
+
+  int rewardIndex = 0;
+  bool isSmashing = false;
+};
+
+}  // namespace Marbeck::ScriptsUIScene
