@@ -169,7 +169,7 @@ TEST_F(World, ArrowBoardsStandOutsideBendsAndPointIntoThem) {
   const RoadLine line(*path);
   const Terrain terrain(line, {});
   const std::vector<ScatterRule> rules{
-      {.models = {"Scenery/Track/ArrowBoard"}, .side = RoadSide::Bends, .offset = Vec2(29)}};
+      {.models = {"Scenery/Track/ArrowBoard"}, .side = RoadSide::Bends, .every = 50, .offset = Vec2(29)}};
   const SceneryPlan plan(line, terrain, rules);
   ASSERT_GT(plan.plantings().size(), 10);
   for (const Planting& board : plan.plantings()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ struct ScatterRule {
 
   /// Metres from the start line. When there are none, a copy goes `every` so many metres of the `zones`.
   std::vector<float> at;
-  float every = 50;
+  /// By default only at the start of each zone.
+  float every = std::numeric_limits<float>::max();
   /// Stretches as fractions of the lap.
   std::vector<Vec2> zones{{0, 1}};
   /// The most that a copy strays along the road, in metres.

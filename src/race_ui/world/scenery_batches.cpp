@@ -8,6 +8,8 @@ namespace Marbeck::ScriptsGameScene {
 namespace {
 
 constexpr float kFinestPixelsPerUnit = 4;
+/// A tile as far away as this is deep in the fog, where half the detail will do.
+constexpr float kFoggedPixelsPerUnit = 1;
 /// An ornament smaller than this on screen is left out.
 constexpr float kSmallestRadiusPixels = 10;
 constexpr float kLeastShareOfRadius = 0.33f;
@@ -82,10 +84,11 @@ SharedGeometry SceneryBatches::Merge(std::vector<Piece> pieces) {
     bounds.Include(piece.placement.geometry->bounds().Transformed(piece.placement.transform));
   }
   auto tessellate = [all = std::move(pieces)](float pixelsPerUnit) {
+    const float detail = pixelsPerUnit > kFoggedPixelsPerUnit ? pixelsPerUnit : pixelsPerUnit / 2;
     MeshBuilder builder;
     for (const auto& [placement, radius] : all) {
       if (radius * pixelsPerUnit < kSmallestRadiusPixels) continue;
-      const float fineness = pixelsPerUnit * LargestScale(placement.transform);
+      const float fineness = detail * LargestScale(placement.transform);
       builder.AddMesh(*placement.geometry->MeshFor(fineness), placement.transform, placement.tint);
     }
     return builder.Build();
