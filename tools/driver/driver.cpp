@@ -57,6 +57,7 @@ Driver::Driver(const Settings& settings, const DriverOptions& options, std::uniq
     : backend_(std::move(backend)), app_(settings, options.runtime) {
   Provide<Browser, RecordingBrowser>(urls_);
   if (options.render && app_.OpenWindow(true)) GetRuntime().On(Phase::Draw).Connect([this] { Draw(); });
+  if (options.beforeBoot) options.beforeBoot();
 }
 
 Driver::~Driver() = default;

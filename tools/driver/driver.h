@@ -20,6 +20,8 @@ struct DriverOptions {
   RuntimeOptions runtime;
   /// Without it frames aren't drawn, except one for each picture.
   bool render = true;
+  /// Runs at each start, in the new runtime, before its first frame.
+  std::function<void()> beforeBoot;
 };
 
 /// The whole game under remote control: simulated clocks, real input events, no display, sound or browser.

@@ -176,11 +176,15 @@ void Playthrough::PayCheckout() {
   if (!driver->WaitUntil([this] { return driver->Urls().size() > paidCheckouts_; }, kPatienceSeconds)) {
     Abandon("No checkout was opened.");
   }
-  driver->SetSuspended(true);
-  Service<Http>().SendBlocking({.method = "POST", .url = driver->Urls()[paidCheckouts_++]});
-  driver->SetSuspended(false);
+  PayInBrowser(driver->Urls()[paidCheckouts_++]);
   const int before = Count(ItemType::Jewel);
   driver->WaitUntil([before] { return Count(ItemType::Jewel) > before; }, kPatienceSeconds);
+}
+
+void Playthrough::PayInBrowser(std::string url) {
+  driver->SetSuspended(true);
+  Service<Http>().SendBlocking({.method = "POST", .url = std::move(url)});
+  driver->SetSuspended(false);
 }
 
 void Playthrough::Abandon(std::string_view reason) const {

@@ -61,6 +61,8 @@ class Playthrough {
   void GiveJewels(int amount);
   /// Pays the checkout that was opened last and comes back from the browser.
   void PayCheckout();
+  /// Leaves for the browser, pays at that address and comes back.
+  void PayInBrowser(std::string url);
 
   static PlayerData& Player() { return PlayerData::Instance(); }
   static int Count(ItemType item) { return Player().GetItemNum(item); }

@@ -8,6 +8,26 @@ namespace Marbeck {
 
 class Driver;
 
+/// The host's messages that turn a feature on with the text "true".
+constexpr const char* kHostSwitches[] = {"SetOpenCommonGiftType",
+                                         "SetATypeBagState",
+                                         "SetBTypeBagState",
+                                         "SetCTypeBagState",
+                                         "SetPlayBreathingEffectState",
+                                         "SetPlayFingerGuideState",
+                                         "SetShowMoreGame",
+                                         "SetShowAboutInfo",
+                                         "SetPayVersionEnable",
+                                         "SetOpenActivity",
+                                         "SetOpenExchangeActivity",
+                                         "SetOpenSmashEgg",
+                                         "SetOpenLuckyNumbersActivity",
+                                         "SetOpenClearanceRedPaper",
+                                         "SetOpenGamePlayingActivity",
+                                         "SetIsShowComplainBtn",
+                                         "SetIsShowedMonthCardGift",
+                                         "SetMonthCardGiftAutoRenewState"};
+
 /// Shows a module's box, filled with sample data if it needs some. False when the scene has no such box.
 bool ShowSample(UISceneModuleType module);
 

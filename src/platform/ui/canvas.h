@@ -30,6 +30,8 @@ class Canvas : public Component {
 class CanvasGroup : public Component {
  public:
   float alpha = 1;
+  /// When off, touches pass through all of it.
+  bool touchable = true;
 
   void Describe(Fields& fields) override;
 };

@@ -28,6 +28,7 @@ void Apply(Component& component, CanvasNode& node) {
     node.overlay |= canvas->overlay;
   } else if (const auto* group = dynamic_cast<CanvasGroup*>(&component)) {
     node.tint.a *= group->alpha;
+    node.touchable &= group->touchable;
   } else if (dynamic_cast<Clip*>(&component)) {
     const Area area = Rect::AreaOf(*node.object);
     node.clip = node.clip.Intersection(MapArea(LocalToCanvas(*node.object), area));

@@ -23,6 +23,7 @@ struct CanvasNode {
   int sortingOrder = 0;
   std::size_t hierarchyOrder = 0;
   bool overlay = false;
+  bool touchable = true;
 };
 
 /// Keeps the canvases fitted to the screen and lists what is on them (a service).

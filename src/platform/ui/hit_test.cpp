@@ -22,6 +22,7 @@ std::optional<Area> TouchableArea(const CanvasNode& node) {
 
 HitTest::HitTest(LayerMask eventMask) {
   for (const CanvasNode& node : Service<Canvases>().NodesAsSeen()) {
+    if (!node.touchable) continue;
     if (!node.overlay && (eventMask & MaskOf(node.object->Layer())) == 0) continue;
     if (const auto area = TouchableArea(node); area && !area->Empty()) targets_.push_back({node, *area});
   }

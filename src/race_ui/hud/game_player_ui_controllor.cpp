@@ -7,6 +7,7 @@
 #include "race/cars/car_move.h"
 #include "race/cars/player_car_control.h"
 #include "race/flow/game_controller.h"
+#include "race/flow/game_data.h"
 #include "race/props/prop_control.h"
 #include "race_ui/hud/hud_clock.h"
 #include "race_ui/hud/hud_progress_bar.h"
@@ -107,6 +108,11 @@ void GamePlayerUIControllor::Show() {
   leftBtnGO->SetActive(true);
   rightBtnGO->SetActive(true);
   HideUntaughtControls();
+}
+
+void GamePlayerUIControllor::Back() {
+  // Before the start and after a crash the race stands still, and a countdown or a box is on its way.
+  if (!GameData::Instance()->IsPause) PuaseButtonOnClick();
 }
 
 void GamePlayerUIControllor::HideUntaughtControls() const {

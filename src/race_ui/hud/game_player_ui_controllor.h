@@ -16,7 +16,7 @@ class GamePlayerUIControllor : public UIBoxBase, public Registered<GamePlayerUIC
   void Init() override;
   void Show() override;
   void Hide() override { HideAndReport(); }
-  void Back() override { PuaseButtonOnClick(); }
+  void Back() override;
 
   void LeftDown();
   void LeftUp();

@@ -2,6 +2,7 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/tween.h"
+#include "platform/ui/canvas.h"
 #include "ui/shell/quality_setting.h"
 
 namespace Marbeck::ScriptsUI {
@@ -26,6 +27,7 @@ void UIBoxTween::Describe(Fields& fields) {
 }
 
 void UIBoxTween::ShowUIBoxTween() {
+  Object().GetOrAdd<CanvasGroup>().touchable = true;
   KillAnimations();
   if (!TweenEnabled || !QualitySetting::IsHighQuality()) return Place(ShowPos, ShowScale);
   switch (ShowTweenMode) {
@@ -96,11 +98,14 @@ void UIBoxTween::ScaleHide(Vec3 to) {
 }
 
 void UIBoxTween::HideWith(Tween& tween) {
+  // The box has been closed, so its buttons must not act again while it leaves.
+  Object().GetOrAdd<CanvasGroup>().touchable = false;
   tween.SetEase(HideEasyType).SetId(HideId()).OnComplete([this] { HideCallBack(); });
   if (!QualitySetting::IsHighQuality()) tween.Kill(/*complete=*/true);
 }
 
 void UIBoxTween::HideCallBack() {
+  Object().GetOrAdd<CanvasGroup>().touchable = true;
   Object().SetActive(false);
 }
 
