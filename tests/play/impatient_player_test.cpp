@@ -12,11 +12,12 @@ class ImpatientPlayer : public PlayTest {
 };
 
 TEST_F(ImpatientPlayer, CannotPressABoxThatIsLeaving) {
-  ShowModule(Strength);
   ShowModule(Shop);
   Until(Shop);
   ASSERT_TRUE(CanTap("NextCatalogPageButton"));
   driver->Back();
+  // As when the box below is on the same layer.
+  Service<EventSystem>().SetEventMask(kAllLayers);
   EXPECT_FALSE(CanTap("NextCatalogPageButton"));
 }
 
