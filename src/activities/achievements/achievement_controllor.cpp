@@ -16,6 +16,7 @@ constexpr float kFirstRowY = 110;
 constexpr float kSlideOutX = 1500;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kStaggerSeconds = 0.05f;
+constexpr float kSecondEffectDelaySeconds = 0.05f;
 
 }  // namespace
 
@@ -45,6 +46,7 @@ void AchievementControllor::AddRow(int index) {
   row.claimed.Connect(this, [this, &row] {
     RefreshData();
     MoveItemPosAfterGet(row);
+    StartRoutine(PlayRewardEffects(row.Object().Position()));
   });
   AchievementItemList.emplace_back(row);
 }
@@ -85,6 +87,18 @@ void AchievementControllor::MoveItemPosAfterGet(const AchievementItem& claimedRo
     Tweens::LocalMove(AchievementItemList[i]->Object(), PlaceOf(i), kSlideSeconds)
         .SetDelay(kSlideSeconds + kStaggerSeconds * static_cast<float>(i));
   }
+}
+
+Routine AchievementControllor::PlayRewardEffects(Vec3 where) {
+  Part("RewardEffects").SetPosition(where);
+  PlayEffect(Part("Particle1"));
+  co_await WaitSeconds(kSecondEffectDelaySeconds);
+  PlayEffect(Part("Particle2"));
+}
+
+void AchievementControllor::OnDisabled() {
+  SetShown("Particle1", false);
+  SetShown("Particle2", false);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

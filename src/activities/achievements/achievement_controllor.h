@@ -16,12 +16,15 @@ class AchievementControllor : public LobbyPopupBox, public Registered<Achievemen
   void Show() override;
 
  private:
+  void OnDisabled() override;
   void InitData();
   void AddRow(int index);
   void RefreshData() const;
   Vec3 PlaceOf(std::size_t rank) const;
   void SortAchievementItem();
   void MoveItemPosAfterGet(const AchievementItem& claimedRow);
+  /// The effects stay where the row was, while it slides away.
+  Routine PlayRewardEffects(Vec3 where);
 
   float ItemLength = 115;
   RowCloner rows_;

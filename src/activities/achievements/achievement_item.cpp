@@ -15,8 +15,6 @@
 namespace Marbeck::ScriptsUIScene {
 namespace {
 
-constexpr float kSecondEffectDelaySeconds = 0.05f;
-
 void GrantRewardsOf(int id) {
   const std::vector<int> rewardIds = AchievementData::Instance().GetRewardIdArr(id);
   const std::vector<int> counts = AchievementData::Instance().GetRewardCountArr(id);
@@ -79,18 +77,6 @@ void AchievementItem::GetOnClick() {
   claimed.Raise();
   GrantRewardsOf(claimedId);
   PlayerData::Instance().SaveData();
-  StartRoutine(PlayRewardEffects());
-}
-
-Routine AchievementItem::PlayRewardEffects() {
-  PlayEffect(Part("Particle1"));
-  co_await WaitSeconds(kSecondEffectDelaySeconds);
-  PlayEffect(Part("Particle2"));
-}
-
-void AchievementItem::OnDisabled() {
-  SetShown("Particle1", false);
-  SetShown("Particle2", false);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -22,10 +22,8 @@ class AchievementItem : public ItemGame {
   Signal<> claimed;
 
  private:
-  void OnDisabled() override;
   void SetGetState(GetState state);
   void GetOnClick();
-  Routine PlayRewardEffects();
 
   int achievementIndex = 0;
   int achievementId = 0;

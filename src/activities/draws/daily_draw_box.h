@@ -5,7 +5,7 @@
 
 namespace Marbeck::ScriptsUIScene {
 
-/// The box of a draw that can be tried a few times a day. Its object carries the cool-down.
+/// The box of a draw that can be tried a few times a day.
 class DailyDrawBox : public LobbyPopupBox {
  public:
   void Show() override;

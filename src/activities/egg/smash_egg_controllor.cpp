@@ -15,8 +15,8 @@
 namespace Marbeck::ScriptsUIScene {
 namespace {
 
-// The animation lands two knocks before the blow that breaks the shell.
-constexpr float kKnockSeconds[] = {0.3f, 0.7f};
+/// When the hammer lands in its animation.
+constexpr float kKnockSeconds[] = {0.25f, 0.55f, 1};
 constexpr float kSwingSeconds = 1.3f;
 constexpr float kBurstSeconds = 0.2f;
 constexpr float kBrokenSeconds = 2;
