@@ -50,6 +50,10 @@ HttpRequest JsonRequest(std::string method, std::string_view path, std::string b
           .timeout = RequestTimeoutSeconds};
 }
 
+std::string EscapeQuotes(std::string_view text) {
+  return ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"");
+}
+
 std::string HideSecrets(std::string_view text, std::string_view token) {
   return Hide(Hide(std::string(text), token), AppKey());
 }

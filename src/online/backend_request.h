@@ -22,6 +22,9 @@ std::string QueryUrl(std::string_view path, std::string_view account, std::strin
 HttpRequest GetRequest(std::string url);
 HttpRequest JsonRequest(std::string method, std::string_view path, std::string body);
 
+/// Puts a backslash before each backslash and double quote, for a value of a hand-written body.
+std::string EscapeQuotes(std::string_view text);
+
 /// The text without the application key and `token`, fit for a log line or a screen.
 std::string HideSecrets(std::string_view text, std::string_view token);
 

@@ -1,5 +1,6 @@
 #include "race_ui/game_ui_manager.h"
 
+#include "ui/navigation/event_layer_controller.h"
 #include "ui/shell/loading_page.h"
 
 namespace Marbeck::ScriptsUI {
@@ -39,6 +40,7 @@ constexpr BoxStep kLaterBoxes[] = {
 void GameUIManager::Init() {
   LoadingPage::BootOnFirstEntry(SceneType::GameScene);
   StartRoutine(UIBoxInit());
+  EventLayerController::Instance()->Init();
 }
 
 Routine GameUIManager::UIBoxInit() {

@@ -1,6 +1,7 @@
 #include "ui/components.h"
 
 #include "platform/core/component_registry.h"
+#include "ui/boxes/dialog_box.h"
 #include "ui/boxes/side_panels.h"
 #include "ui/boxes/ui_box_tween.h"
 #include "ui/icons/data_sprite.h"

@@ -18,7 +18,7 @@ int GlobalConst::UnlockWujinLevel() {
   if (const PlatformSetting* setting = PlatformSetting::Instance()) {
     return setting->IsReviewEdition() ? 1 : kEndlessUnlockLevel;
   }
-  if (!std::exchange(Instance().missingPlatformSettingWarned_, true)) {
+  if (!std::exchange(Instance().missingPlatformSettingWarned, true)) {
     Log::Warning("[GlobalConst] PlatformSetting is not ready. Using default endless unlock level.");
   }
   return kEndlessUnlockLevel;

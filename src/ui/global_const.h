@@ -44,7 +44,7 @@ class GlobalConst : public SingletonBase<GlobalConst> {
   bool IsUIReady = false;
 
  private:
-  bool missingPlatformSettingWarned_ = false;
+  bool missingPlatformSettingWarned = false;
 };
 
 }  // namespace Marbeck::ScriptsUI

@@ -98,7 +98,7 @@ TEST_F(Profile, OwnsOneHeroOfEachType) {
 
 TEST_F(Profile, ImportFillsGapsSavesLocallyAndTellsTheScreens) {
   ASSERT_TRUE(profile.ImportJson(R"({"Item":{"Coin":7,"Jewel":8},"UIGuide":null,"Future":[1]})"));
-  EXPECT_THAT(TakeCalls(), ElementsAre("stamina 10", "coins 7", "jewels 8", "replaced"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("replaced", "stamina 10", "coins 7", "jewels 8"));
   const std::string imported = DesCode::ReadFile("PlayerData").value();
   EXPECT_THAT(imported, HasSubstr(R"("Magnet":0)"));
   EXPECT_THAT(imported, HasSubstr(R"("LeftRoleGuide":true},"Future":[1])"));

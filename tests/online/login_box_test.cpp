@@ -56,6 +56,8 @@ TEST_F(LoginBox, LeadsFromRegistrationToTheAccountsProfile) {
   EXPECT_EQ(line.Requests(kLoginRoute).size(), 1u);
   EXPECT_EQ(logins, 1);
   EXPECT_FALSE(IsShown());
+  EXPECT_EQ(box->Part<InputField>("EmailInput").Value(), "Ann@example.com");
+  EXPECT_EQ(box->Part<InputField>("PasswordInput").Value(), "");
   EXPECT_EQ(VelmoraAuthSession::Account(), "ann@example.com");
   EXPECT_EQ(Profile().GetDataFileName(), "PlayerData_ann_example_com");
 }

@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include "platform/text/strings.h"
 #include "tests/support/runtime_test.h"
 
 namespace Marbeck {
@@ -32,7 +34,8 @@ class Listening {
   std::jthread thread_;
 };
 
-std::unique_ptr<httplib::Server> SelfSignedServer() {
+/// A server for "localhost", whose certificate is written to that file.
+std::unique_ptr<httplib::Server> SelfSignedServer(const std::string& certificateFile) {
   const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
   X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -42,6 +45,8 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), EVP_sha256());
+  const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free);
+  PEM_write_bio_X509(file.get(), certificate.get());
   return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
@@ -52,12 +57,22 @@ Routine Fetch(std::string url) {
 
 using HttpClient = RuntimeTest;
 
-TEST_F(HttpClient, RefusesAnUntrustedCertificate) {
-  const auto server = SelfSignedServer();
+TEST_F(HttpClient, SpeaksHttpsOnlyWithATrustedCertificateOfTheRightName) {
+  const std::string certificateFile = folder.Path() / "certificate.pem";
+  const auto server = SelfSignedServer(certificateFile);
+  server->set_keep_alive_max_count(1);
+  server->Put("/echo",
+              [](const httplib::Request& request, httplib::Response& response) { response.body = request.body; });
   const Listening listening(*server);
-  const HttpResponse response = Service<Http>().SendBlocking({.url = listening.Url("https", "/")});
-  EXPECT_EQ(response.code, 0);
-  EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+  const std::string url = listening.Url("https", "/echo");
+  const auto put = [](std::string to) {
+    return Service<Http>().SendBlocking({.method = "PUT", .url = to, .body = "hello"});
+  };
+  EXPECT_THAT(put(url).error, testing::HasSubstr("certificate"));
+
+  Service<Http>().SetTransport(MakeCurlTransport(certificateFile));
+  EXPECT_EQ(put(url).body, "hello");
+  EXPECT_THAT(put(ReplaceAll(url, "localhost", "127.0.0.1")).error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(HttpClient, ReadsNoFilesFollowsNoRedirectsAndBoundsAnAnswer) {

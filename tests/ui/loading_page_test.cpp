@@ -142,6 +142,31 @@ TEST_F(Loading, TheLobbyWaitsForTheLogin) {
   EXPECT_EQ(account.walletReads, 1);
 }
 
+TEST_F(Loading, TheLobbyTakesNoInputWhileTheServerIsAwaited) {
+  struct SlowServer : PendingLogin {
+    void LoadUISceneComplete(LoadingPage&) override {}
+  };
+  const auto& account = Provide<AccountSteps, SlowServer>();
+  const auto tryInput = [] {
+    TakeJournal();
+    Tap();
+    PressBack();
+    return TakeJournal();
+  };
+  Scene::Load("UIScene");
+  RunSeconds(5);
+  EXPECT_THAT(tryInput(), IsEmpty()) << "during the check of a stored session";
+
+  LoadingPage::Instance()->ShowAccountLogin([] {});
+  HideModule(AccountLogin);
+  account.loginSucceeded();
+  EXPECT_THAT(tryInput(), IsEmpty()) << "during the synchronisation after a login";
+
+  LoadingPage::Instance()->EnterUISceneMainInterface();
+  HideModule(PropertyDisplay);
+  EXPECT_THAT(tryInput(), ElementsAre("click MainInterface", "back MainInterface"));
+}
+
 TEST_F(Loading, PausingSavesAndUploadsExceptDuringACheckout) {
   EnterLobby();
   auto& account = Provide<AccountSteps, PendingLogin>();

@@ -118,6 +118,17 @@ TEST_F(HostSettings, TheScoreActivityStartsAfreshOnlyAfterItWasClosed) {
   EXPECT_EQ(Profile().GetGamePlayingActivityScore(), 0);
 }
 
+TEST_F(HostSettings, AScoreEarnedAfterTheFirstLoginSurvivesTheNextStart) {
+  Send("SetOpenGamePlayingActivity", "true");
+  Profile().SwitchToAccount("ann");
+  Profile().SetGamePlayingActivityScore(500);
+  Profile().SaveData();
+  Restart();
+  Profile().SwitchToAccount("ann");
+  Send("SetOpenGamePlayingActivity", "true");
+  EXPECT_EQ(Profile().GetGamePlayingActivityScore(), 500);
+}
+
 TEST_F(HostSettings, TheDesktopsMessagesWaitForTheBridgeAndItsExitQuits) {
   ProvideDesktopHost({{"SetTelephoneNumber", "1"}, {"SetTelephoneNumber", "555 0100"}});
   RunFrames(3);

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/fonts.h"
 #include "tests/ui/shell_test.h"
 #include "ui/boxes/side_panels.h"
 #include "ui/boxes/ui_box_tween.h"
@@ -85,6 +86,20 @@ TEST_F(Widgets, ShowingTurnsTypedEscapesIntoLineBreaks) {
                               "Text": {"text": "A\\r\\nB\\nC\\rD"}}]})");
   box.Get<UIBoxBase>()->Show();
   EXPECT_EQ(box.GetInChildren<Text>()->text, "A\nB\nC\nD");
+}
+
+TEST_F(Widgets, LabelsTakeTheGamesFontOrABuiltInOneUntilThatLoads) {
+  Assets::Override("Fonts/Nunito", "");
+  SceneObject& item =
+      Make(R"({"ItemGame": {}, "children": [{"active": false, "name": "Label", "Text": {"text": "iiii"}}]})");
+  Text& label = *item.Find("Label")->Get<Text>();
+  EXPECT_EQ(label.font, &Service<Fonts>().BuiltIn("Arial.ttf"));
+  const float builtInWidth = label.Layout().size.x;
+
+  Assets::Override("Fonts/Nunito", R"({"family": "Quicksand"})");
+  item.Add<UIBoxBase>().Show();
+  EXPECT_EQ(label.font, &Service<Fonts>().Default());
+  EXPECT_NE(label.Layout().size.x, builtInWidth);
 }
 
 TEST_F(Widgets, AMissingPartIsReportedRatherThanFatal) {

@@ -103,7 +103,7 @@ ItemType PlayerData::ItemNamed(std::string_view name) {
   return type.value_or(ItemType{});
 }
 
-PlayerDataChangeEvent<int>* PlayerData::ChangeEventOf(ItemType type) {
+PlayerDataChangeHandler<int>* PlayerData::ChangeEventOf(ItemType type) {
   switch (type) {
     case ItemType::Coin:
       return &CoinChangeEvent;
@@ -189,9 +189,7 @@ void PlayerData::SetForeverDoubleCoin(int value) {
 }
 
 void PlayerData::SetHuiKuiBigGiftState(int giftId) {
-  auto taken = GetHuiKuiBigGiftState();
-  taken.push_back(giftId);
-  WriteList("HuiKuiBigGiftState", taken);
+  WriteList("HuiKuiBigGiftState", ConvertTool::AnyTypeArrayAddItem(GetHuiKuiBigGiftState(), giftId));
 }
 
 bool PlayerData::CheckHasGetedHuiKuiBigGiftState(int giftId) {

@@ -14,7 +14,7 @@ namespace Marbeck::ScriptsData {
 
 /// Raised with the new value.
 template <typename T>
-using PlayerDataChangeEvent = Signal<T>;
+using PlayerDataChangeHandler = Signal<T>;
 
 /// The player's whole progress, with a typed accessor for each stored key.
 class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
@@ -30,17 +30,17 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
   /// Drops the listeners that belong to one scene.
   void ClearPlayerDataChangeEvent();
 
-  PlayerDataChangeEvent<int> CoinChangeEvent;
-  PlayerDataChangeEvent<int> JewelChangeEvent;
-  PlayerDataChangeEvent<int> MagnetChangeEvent;
-  PlayerDataChangeEvent<int> StrengthChangeEvent;
-  PlayerDataChangeEvent<int> UpdateModelChangeEvent;
-  PlayerDataChangeEvent<int> ShieldChangeEvent;
-  PlayerDataChangeEvent<int> FlyBombChangeEvent;
-  PlayerDataChangeEvent<int> SpeedUpChangeEvent;
-  PlayerDataChangeEvent<int> EggChangeEvent;
-  PlayerDataChangeEvent<const std::vector<int>&> DailyMissionStateChangeEvent;
-  PlayerDataChangeEvent<int> SelectedModelChangeEvent;
+  PlayerDataChangeHandler<int> CoinChangeEvent;
+  PlayerDataChangeHandler<int> JewelChangeEvent;
+  PlayerDataChangeHandler<int> MagnetChangeEvent;
+  PlayerDataChangeHandler<int> StrengthChangeEvent;
+  PlayerDataChangeHandler<int> UpdateModelChangeEvent;
+  PlayerDataChangeHandler<int> ShieldChangeEvent;
+  PlayerDataChangeHandler<int> FlyBombChangeEvent;
+  PlayerDataChangeHandler<int> SpeedUpChangeEvent;
+  PlayerDataChangeHandler<int> EggChangeEvent;
+  PlayerDataChangeHandler<const std::vector<int>&> DailyMissionStateChangeEvent;
+  PlayerDataChangeHandler<int> SelectedModelChangeEvent;
   /// An import or a switch of account put another profile in place: whatever was read before is out of date.
   Signal<> ProfileReplacedEvent;
 
@@ -317,7 +317,7 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
 
  private:
   static ItemType ItemNamed(std::string_view name);
-  PlayerDataChangeEvent<int>* ChangeEventOf(ItemType type);
+  PlayerDataChangeHandler<int>* ChangeEventOf(ItemType type);
 
   int LevelEntry(ProfileKey list, int level);
   void SetLevelEntry(ProfileKey list, int level, int value);

@@ -33,13 +33,7 @@ std::string ProfileStore::GetDataFileNameForAccount(std::string_view account) {
 }
 
 std::string ProfileStore::SanitizeAccountForFileName(std::string_view account) {
-  const std::string lower = ToLower(account);
-  std::string safe;
-  for (std::string_view rest = lower; !rest.empty();) {
-    const char32_t c = TakeCodePoint(rest);
-    safe += (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? static_cast<char>(c) : '_';
-  }
-  return safe;
+  return UnderscoreSymbols(ToLower(account));
 }
 
 std::string ProfileStore::GetDefaultDataTemplateText() {

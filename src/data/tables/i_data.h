@@ -45,7 +45,7 @@ class IData {
 
   template <typename T>
   std::vector<T> List(std::string_view name, int id) const {
-    return ConvertTool::StringToAnyTypeArray<T>(GetProperty(name, id), '|');
+    return ConvertTool::StringToAnyTypeList<T>(GetProperty(name, id), '|');
   }
 
   CsvTable DataTable;

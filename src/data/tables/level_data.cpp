@@ -23,7 +23,7 @@ std::string LevelData::GetLevelAwardStarStr(int starNum, int id) const {
     described.push_back(fmt::format("{}={}={}={}", rewards.GetName(reward), EnumName(rewards.GetItemType(reward)),
                                     rewards.GetIconName(reward), count));
   }
-  return ConvertTool::AnyTypeArrayToString(described, "|");
+  return ConvertTool::AnyTypeListToString(described, "|");
 }
 
 bool LevelData::GetYizeGiftState(int level) const {

@@ -25,6 +25,22 @@ std::optional<std::vector<T>> TryStringToAnyTypeArray(std::string_view text, cha
 template <typename T>
 std::string AnyTypeArrayToString(const std::vector<T>& values, std::string_view separator);
 
+template <typename T>
+std::vector<T> AnyTypeArrayAddItem(std::vector<T> values, T item) {
+  values.push_back(std::move(item));
+  return values;
+}
+
+// Arrays and lists are both vectors.
+template <typename T>
+std::vector<T> StringToAnyTypeList(std::string_view text, char separator) {
+  return StringToAnyTypeArray<T>(text, separator);
+}
+template <typename T>
+std::string AnyTypeListToString(const std::vector<T>& values, std::string_view separator) {
+  return AnyTypeArrayToString(values, separator);
+}
+
 /// Of each entry of a "|"-joined list, the number before its first "*".
 std::vector<int> LeadingNumbers(std::string_view text);
 

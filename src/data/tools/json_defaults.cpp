@@ -2,11 +2,11 @@
 
 namespace Marbeck::ScriptsData {
 
-void MergeMissingDefaults(Json& target, const Json& defaults) {
-  for (const auto& [key, fallback] : defaults.Members()) {
-    Json* value = target.Find(key);
+void MergeMissingDefaults(Json& targetData, const Json& defaultData) {
+  for (const auto& [key, fallback] : defaultData.Members()) {
+    Json* value = targetData.Find(key);
     if (!value || value->IsNull()) {
-      target.Set(key, fallback);
+      targetData.Set(key, fallback);
     } else if (value->IsObject()) {
       MergeMissingDefaults(*value, fallback);
     }

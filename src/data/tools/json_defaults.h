@@ -5,7 +5,7 @@
 
 namespace Marbeck::ScriptsData {
 
-/// Copies into `target` each member of `defaults` that it lacks or holds as null, inside nested objects too.
-void MergeMissingDefaults(Json& target, const Json& defaults);
+/// Copies into `targetData` each member of `defaultData` that it lacks or holds as null, inside nested objects too.
+void MergeMissingDefaults(Json& targetData, const Json& defaultData);
 
 }  // namespace Marbeck::ScriptsData

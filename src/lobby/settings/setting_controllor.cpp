@@ -22,8 +22,6 @@ constexpr Vec3 kRaisedForHostButtons{0, 20, 0};
 
 Routine IESyncAndShowLobby() {
   co_await VelmoraUserDataClient::GetOrCreate().SyncServerFirst();
-  // The lobby is within reach during a slow synchronisation, so a race may have begun.
-  if (!GlobalConst::InLobby()) co_return;
   Service<LobbyView>().ShowHeroes();
   ShowModule(UISceneModuleType::PropertyDisplay);
   ShowModule(UISceneModuleType::MainInterface);

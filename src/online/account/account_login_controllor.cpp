@@ -7,6 +7,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -36,6 +37,7 @@ void AccountLoginControllor::Describe(Fields& fields) {
 }
 
 void AccountLoginControllor::Init() {
+  UIBoxBase::Init();
   authClient = Object().GetOrAdd<VelmoraAuthClient>();
   const auto bind = [this](Signal<>& signal, std::function<void()> handler) {
     signal.Disconnect(this);
@@ -80,7 +82,7 @@ void AccountLoginControllor::OnLoginClick() {
 }
 
 void AccountLoginControllor::OnRegisterClick() {
-  Log::Info("[VelmoraAuth] Register button clicked. registerMode={}", registerMode ? "True" : "False");
+  Log::Info("[VelmoraAuth] Register button clicked. registerMode={}", FormatBool(registerMode));
   if (busy) return Log::Info("[VelmoraAuth] Register click ignored because request is busy.");
   if (!registerMode) return ShowRegisterMode();
   if (!ValidateInput(TypedAccount(), passwordInput->Value())) return;
@@ -156,6 +158,8 @@ void AccountLoginControllor::BringToFront() {
 }
 
 void AccountLoginControllor::FinishLogin() {
+  // The box comes back after a logout, when somebody else may be holding the device.
+  passwordInput->SetValue("");
   PlayerData::Instance().SwitchToCurrentAuthAccount();
   if (UIManager* manager = UIManager::Instance()) {
     manager->HideModule(UISceneModuleType::AccountLogin);

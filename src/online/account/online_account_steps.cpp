@@ -15,8 +15,7 @@ namespace {
 Routine IESyncAndEnter(Handle<LoadingPage> page) {
   PlayerData::Instance().SwitchToCurrentAuthAccount();
   co_await VelmoraUserDataClient::GetOrCreate().SyncServerFirst();
-  // After a login the lobby is within reach during a slow synchronisation, so a race may have begun.
-  if (page && GlobalConst::InLobby()) page->EnterUISceneMainInterface();
+  page->EnterUISceneMainInterface();
 }
 
 // The page is inactive while the login box shows, so the routine needs another component to run on.
@@ -28,10 +27,13 @@ void ShowAccountLogin(Handle<LoadingPage> page) {
   page->ShowAccountLogin([page] { EnterUISceneMainInterfaceAfterLogin(page); });
 }
 
+VelmoraAuthClient& EnsureAuthClient(LoadingPage& page) {
+  return page.Object().GetOrAdd<VelmoraAuthClient>();
+}
+
 Routine IEValidateAuthSession(Handle<LoadingPage> page) {
-  auto& authClient = page->Object().GetOrAdd<VelmoraAuthClient>();
   const VelmoraAuthResult check =
-      co_await authClient.ValidateToken(VelmoraAuthSession::Account(), VelmoraAuthSession::Token());
+      co_await EnsureAuthClient(*page).ValidateToken(VelmoraAuthSession::Account(), VelmoraAuthSession::Token());
   if (check.Success) {
     Log::Info("[VelmoraAuth] Stored token is valid. Syncing user data.");
     co_await IESyncAndEnter(page);

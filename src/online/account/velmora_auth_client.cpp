@@ -10,6 +10,17 @@ namespace {
 
 using Parser = VelmoraAuthResponseParser;
 
+/// What a login or a registration sends.
+struct VelmoraAuthRequestBody {
+  std::string ToJson() const {
+    return Json::MakeObject({{"app_key", app_key}, {"account", account}, {"password", password}}).Dump();
+  }
+
+  std::string_view app_key;
+  std::string_view account;
+  std::string_view password;
+};
+
 /// Callers log the code, and an unknown one may be an echo of the request with its `secret`.
 VelmoraAuthResult FailureFrom(const HttpResponse& response, std::string_view secret) {
   const std::string code = Parser::TryParseError(response.body).value_or("");
@@ -38,7 +49,7 @@ Task<VelmoraAuthResult> VelmoraAuthClient::ValidateToken(std::string account, st
 }
 
 std::string VelmoraAuthClient::BuildAuthRequestJson(std::string_view account, std::string_view password) {
-  return Json::MakeObject({{"app_key", AppKey()}, {"account", account}, {"password", password}}).Dump();
+  return VelmoraAuthRequestBody{AppKey(), account, password}.ToJson();
 }
 
 std::string VelmoraAuthClient::BuildValidateTokenUrl(std::string_view account, std::string_view token) {

@@ -18,8 +18,7 @@ constexpr float SaveDebounceSeconds = 2;
 constexpr std::chrono::milliseconds kQuitTimeout{3000};
 
 std::string Escape(std::string_view text) {
-  const std::string quotable = ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"");
-  return ReplaceAll(ReplaceAll(quotable, "\r", "\\r"), "\n", "\\n");
+  return ReplaceAll(ReplaceAll(EscapeQuotes(text), "\r", "\\r"), "\n", "\\n");
 }
 
 /// The request that uploads the profile as it is now, which from here on counts as sent.

@@ -4,31 +4,29 @@
 
 #include "online/account/velmora_auth_session.h"
 #include "online/backend_request.h"
-#include "online/commerce/velmora_product_catalog.h"
 #include "online/online_settings.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
-#include "platform/text/strings.h"
 
 namespace Marbeck::ScriptsPublic {
 namespace {
 
+constexpr const char* CoinPackGroupId = "coin_pack";
 constexpr const char* kRequestFailed = "Payment request failed.";
 
 std::string WriteBody(const PaymentRequestBody& purchase) {
-  const std::pair<std::string_view, std::string> values[] = {
-      {"app_key", AppKey()},
-      {"account", VelmoraAuthSession::Account()},
-      {"token", VelmoraAuthSession::Token()},
-      {"group_id", std::string(VelmoraProductCatalog::CoinPackGroupCode)},
-      {"product_id", purchase.product_id},
-      {"recharge_mode", purchase.recharge_mode},
-      {"amount", purchase.amount},
-      {"return_url", ZephyrunPublicInfo::PaymentReturnUrl()}};
+  const std::pair<std::string_view, std::string> values[] = {{"app_key", AppKey()},
+                                                             {"account", VelmoraAuthSession::Account()},
+                                                             {"token", VelmoraAuthSession::Token()},
+                                                             {"group_id", CoinPackGroupId},
+                                                             {"product_id", purchase.product_id},
+                                                             {"recharge_mode", purchase.recharge_mode},
+                                                             {"amount", purchase.amount},
+                                                             {"return_url", ZephyrunPublicInfo::PaymentReturnUrl()}};
   std::vector<std::string> members;
   for (const auto& [name, value] : values) {
     if (value.empty()) continue;
-    members.push_back(fmt::format(R"("{}":"{}")", name, ReplaceAll(ReplaceAll(value, "\\", "\\\\"), "\"", "\\\"")));
+    members.push_back(fmt::format(R"("{}":"{}")", name, EscapeQuotes(value)));
   }
   return fmt::format("{{{}}}", fmt::join(members, ","));
 }

@@ -17,6 +17,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 
 namespace Marbeck::ScriptsPublic {
 namespace {
@@ -34,6 +35,28 @@ struct Checkout {
   bool active = false;
 };
 
+/// One change of the stored session's wallet.
+struct WalletChangeRequestBody {
+  std::string ToJson() const {
+    return Json::MakeObject({{"app_key", app_key},
+                             {"account", account},
+                             {"token", token},
+                             {"action", action},
+                             {"amount", amount},
+                             {"biz_no", biz_no},
+                             {"subject", subject}})
+        .Dump();
+  }
+
+  std::string app_key = AppKey();
+  std::string account = VelmoraAuthSession::Account();
+  std::string token = VelmoraAuthSession::Token();
+  std::string action;
+  std::string amount;
+  std::string biz_no;
+  std::string subject;
+};
+
 void SetCheckoutActive(bool active) {
   Service<Checkout>().active = active;
   Time::SetTargetFrameRate(kCheckoutFrameRate);
@@ -48,13 +71,7 @@ VelmoraPaymentResult UnsupportedProduct() {
 }
 
 std::string Sanitise(std::string_view text) {
-  std::string clean;
-  for (const unsigned char c : text) {
-    const bool continuesCharacter = (c & 0xC0) == 0x80;
-    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (!continuesCharacter) clean += kept ? static_cast<char>(c) : '_';
-  }
-  return clean.empty() ? "EMPTY" : clean;
+  return text.empty() ? "EMPTY" : UnderscoreSymbols(text);
 }
 
 std::string GetWalletSyncKey() {
@@ -183,23 +200,18 @@ Task<std::optional<int>> VelmoraPaymentClient::ChangeWallet(std::string action, 
     Log::Warning("[VelmoraPayment] Cannot change wallet with non-positive amount. action={} amount={}", action, amount);
     co_return std::nullopt;
   }
-  const std::string account = VelmoraAuthSession::Account();
-  const std::string token = VelmoraAuthSession::Token();
-  const Json body = Json::MakeObject({{"app_key", AppKey()},
-                                      {"account", account},
-                                      {"token", token},
-                                      {"action", action},
-                                      {"amount", std::to_string(amount)},
-                                      {"biz_no", bizNo},
-                                      {"subject", subject}});
+  const WalletChangeRequestBody body{
+      .action = action, .amount = std::to_string(amount), .biz_no = bizNo, .subject = subject};
   const HttpResponse response =
-      co_await SendWithTimeout(JsonRequest("POST", "/api/v1/client/wallet/change", body.Dump()));
+      co_await SendWithTimeout(JsonRequest("POST", "/api/v1/client/wallet/change", body.ToJson()));
 
   const std::string change = fmt::format("action={} amount={} bizNo={}", action, amount, bizNo);
   const auto balance = BalanceIn(response);
-  if (!balance)
-    Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", change, DescribeFailureWithBody(response, token));
-  if (!balance || !ApplyIfStillLoggedIn(account, *balance)) co_return std::nullopt;
+  if (!balance) {
+    Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", change, DescribeFailureWithBody(response, body.token));
+    co_return std::nullopt;
+  }
+  if (!ApplyIfStillLoggedIn(body.account, *balance)) co_return std::nullopt;
   Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", change, *balance);
   if (action == "add") ReportGrant(bizNo, amount);
   co_return balance;
@@ -217,7 +229,8 @@ Task<std::optional<int>> VelmoraPaymentClient::ReadWallet() {
 
   const auto balance = BalanceIn(response);
   if (!balance) Log::Warning("[VelmoraPayment] Refresh wallet failed. {}", DescribeFailure(response, token));
-  co_return balance&& ApplyIfStillLoggedIn(account, *balance) ? balance : std::nullopt;
+  if (!balance || !ApplyIfStillLoggedIn(account, *balance)) co_return std::nullopt;
+  co_return balance;
 }
 
 Routine VelmoraPaymentClient::IEPoll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,38 +9,15 @@
 
 #include "data/enums.h"
 #include "data/namespaces.h"
+#include "online/commerce/velmora_catalog_response.h"
 #include "platform/core/component.h"
 #include "platform/text/decimal.h"
 
 namespace Marbeck::ScriptsPublic {
 
-/// A pack of jewels sold for money; `amount` is its price as decimal text.
-struct VelmoraCatalogProduct {
-  std::string code;
-  std::string name;
-  std::string amount;
-  std::string currency;
-  std::string grant_type;
-  int grant_amount = 0;
-  std::string status;
-};
-
-/// A group of products with its rules for paying a free amount. One made by default stands for "no group".
-struct VelmoraCatalogGroup {
-  std::string code;
-  bool custom_recharge_enabled = false;
-  std::string custom_min_amount;
-  std::string custom_max_amount;
-  int custom_coin_rate = 0;
-  std::string currency;
-  std::optional<std::vector<VelmoraCatalogProduct>> products;
-};
-
 /// The jewel packs that the back end sells, and the rules and texts of amounts of money.
 class VelmoraProductCatalog : public Component {
  public:
-  static constexpr std::string_view CoinPackGroupCode = "coin_pack";
-
   /// Whether a free amount may be paid, and what to tell the player either way.
   struct RangeCheck {
     bool inRange;
@@ -71,6 +49,7 @@ class VelmoraProductCatalog : public Component {
  private:
   Routine IERefresh(std::function<void(bool)> callback);
 
+  std::map<std::string, VelmoraCatalogProduct> productsByCode;
   std::vector<VelmoraCatalogProduct> coinPackProducts;
   std::optional<VelmoraCatalogGroup> coinPackGroup;
   bool isLoading = false;

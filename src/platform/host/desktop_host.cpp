@@ -42,8 +42,7 @@ class DesktopDisplay : public Display {
 }  // namespace
 
 void ProvideDesktopHost(const std::vector<HostMessage>& messages) {
-  Device& device = Provide<Device>(ProbeDesktopDevice());
-  if (const std::string& id = Runtime::Current().Options().deviceId; !id.empty()) device.deviceUniqueIdentifier = id;
+  Provide<Device>(ProbeDesktopDevice());
   Provide<Display, DesktopDisplay>();
   Provide<Browser, SystemBrowser>();
   Provide<HostActivity, DesktopActivity>();

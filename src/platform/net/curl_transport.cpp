@@ -15,8 +15,10 @@ constexpr long kFirstErrorCode = 400;
 /// One easy handle; it shares the multi handle so that it may outlive the transport.
 class CurlTransfer final : public Transfer {
  public:
-  CurlTransfer(std::shared_ptr<CURLM> multi, const HttpRequest& request) : multi_(std::move(multi)) {
+  CurlTransfer(std::shared_ptr<CURLM> multi, const HttpRequest& request, const std::string& authoritiesFile)
+      : multi_(std::move(multi)) {
     Configure(request);
+    if (!authoritiesFile.empty()) curl_easy_setopt(easy_.get(), CURLOPT_CAINFO, authoritiesFile.c_str());
     if (curl_multi_add_handle(multi_.get(), easy_.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
   }
   ~CurlTransfer() override { curl_multi_remove_handle(multi_.get(), easy_.get()); }
@@ -79,7 +81,7 @@ class CurlTransfer final : public Transfer {
 /// Drives all transfers through one multi handle.
 class CurlTransport final : public Transport {
  public:
-  CurlTransport() {
+  explicit CurlTransport(std::string authoritiesFile) : authoritiesFile_(std::move(authoritiesFile)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_.reset(curl_multi_init(), [](CURLM* multi) {
       curl_multi_cleanup(multi);
@@ -88,7 +90,7 @@ class CurlTransport final : public Transport {
   }
 
   std::unique_ptr<Transfer> Start(HttpRequest request) override {
-    return std::make_unique<CurlTransfer>(multi_, request);
+    return std::make_unique<CurlTransfer>(multi_, request, authoritiesFile_);
   }
 
   void Advance(std::chrono::milliseconds maxWait) override {
@@ -114,13 +116,14 @@ class CurlTransport final : public Transport {
     }
   }
 
+  std::string authoritiesFile_;
   std::shared_ptr<CURLM> multi_;
 };
 
 }  // namespace
 
-std::unique_ptr<Transport> MakeCurlTransport() {
-  return std::make_unique<CurlTransport>();
+std::unique_ptr<Transport> MakeCurlTransport(std::string authoritiesFile) {
+  return std::make_unique<CurlTransport>(std::move(authoritiesFile));
 }
 
 }  // namespace Marbeck::Platform

@@ -44,7 +44,8 @@ class Transport {
   virtual void Advance(std::chrono::milliseconds maxWait) = 0;
 };
 
-/// The real network, through libcurl: http and https only, certificates verified, no redirects.
-std::unique_ptr<Transport> MakeCurlTransport();
+/// The real network, through libcurl: http and https only, certificates verified, no redirects. The authorities in the
+/// PEM file `authoritiesFile`, if one is named, are trusted in place of the system's bundle.
+std::unique_ptr<Transport> MakeCurlTransport(std::string authoritiesFile = {});
 
 }  // namespace Marbeck::Platform

@@ -53,6 +53,16 @@ std::string ToLower(std::string_view text) {
   return lower;
 }
 
+std::string UnderscoreSymbols(std::string_view text) {
+  std::string plain;
+  while (!text.empty()) {
+    const char32_t c = TakeCodePoint(text);
+    const bool isKept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    plain += isKept ? static_cast<char>(c) : '_';
+  }
+  return plain;
+}
+
 char32_t TakeCodePoint(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);

@@ -5,7 +5,6 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
-#include "platform/ui/text/font.h"
 #include "platform/ui/text/utf8.h"
 
 namespace Marbeck::Platform {
@@ -120,7 +119,7 @@ void InputField::ShowValue() {
   const float room = Rect::AreaOf(label->Object()).Size().x;
   const TextFormat format{.fontSize = label->fontSize, .minFontSize = label->fontSize, .bold = label->bold};
   const auto fits = [&](std::size_t from, std::size_t to) {
-    return LayOutText(std::u32string_view(shown).substr(from, to - from), format, Service<Font>()).size.x <= room;
+    return LayOutText(std::u32string_view(shown).substr(from, to - from), format, label->FontInUse()).size.x <= room;
   };
   shownFocused_ = IsFocused();
   std::size_t end = shownFocused_ ? caret_ : 0;

@@ -3,6 +3,7 @@
 #include "platform/core/fields.h"
 #include "platform/ui/drawing/brush.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/text/fonts.h"
 #include "platform/ui/text/utf8.h"
 
 namespace Marbeck::Platform {
@@ -40,6 +41,10 @@ void Text::Describe(Fields& fields) {
   fields("shadowColor", shadowColor);
 }
 
+Font& Text::FontInUse() const {
+  return font ? *font : Service<Fonts>().Default();
+}
+
 const TextLayout& Text::Layout() {
   Rect* rect = Get<Rect>();
   box_ = rect ? rect->LocalArea() : Area{};
@@ -51,8 +56,9 @@ const TextLayout& Text::Layout() {
                           .bold = bold,
                           .wrap = wrap,
                           .truncate = truncate};
-  if (format != laidOutFormat_ || text != laidOutText_) {
-    layout_ = LayOutText(DecodeUtf8(text), format, Service<Font>());
+  if (format != laidOutFormat_ || text != laidOutText_ || &FontInUse() != laidOutFont_) {
+    laidOutFont_ = &FontInUse();
+    layout_ = LayOutText(DecodeUtf8(text), format, *laidOutFont_);
     laidOutFormat_ = format;
     laidOutText_ = text;
   }
@@ -96,7 +102,7 @@ void Text::PaintGlyphs(Brush& brush, Rendering rendering, Vec2 offset, float spr
   const float texel = rendering.snapped ? 1 / brush.PixelsPerUnit() : layout_.fontSize / rendering.pixelSize;
   for (const PlacedCharacter& placed : layout_.characters) {
     if (placed.character <= U' ') continue;
-    const AtlasRegion glyph = brush.atlas.Glyph(placed.character, {rendering.pixelSize, spread / texel});
+    const AtlasRegion glyph = brush.atlas.Glyph(*laidOutFont_, placed.character, {rendering.pixelSize, spread / texel});
     Vec2 pen = box_.min + placed.pen + offset;
     if (rendering.snapped) pen = NearestWholePixel(brush.toPixels, pen);
     const Vec2 corner = pen + Vec2(glyph.bearing.x, glyph.bearing.y - glyph.size.y) * texel;

@@ -12,6 +12,8 @@ namespace Marbeck::Platform {
 class Text : public Graphic {
  public:
   std::string text;
+  /// One of the `Fonts` service; its default when null.
+  Font* font = nullptr;
   float fontSize = 20;
   /// Best fit: above zero, the text shrinks as far as this to stay in its rectangle.
   float minFontSize = 0;
@@ -34,6 +36,7 @@ class Text : public Graphic {
 
   void Describe(Fields& fields) override;
 
+  Font& FontInUse() const;
   /// Worked out again only after a change.
   const TextLayout& Layout();
 
@@ -54,6 +57,7 @@ class Text : public Graphic {
   Area box_;
   TextLayout layout_;
   std::string laidOutText_;
+  Font* laidOutFont_ = nullptr;
   std::optional<TextFormat> laidOutFormat_;
   std::optional<Affine> lastToPixels_;
 };

@@ -23,7 +23,7 @@ namespace Marbeck::ScriptsUI {
 struct BoughtItem {
   ItemType type;
   PropType prop;
-  PlayerDataChangeEvent<int> PlayerData::* countChanged;
+  PlayerDataChangeHandler<int> PlayerData::* countChanged;
   /// The button does nothing while this holds of the player's car.
   bool PropControl::* isInEffect;
   const char* walletSubject;

@@ -87,17 +87,17 @@ bool PayJsonData::IsValidJsonData(std::string_view text) {
 }
 
 void PayJsonData::UpdateJsonData(std::string_view text) {
-  const Json update = JsonTree::Read(text);
-  if (!OfferDocument::IsValidUpdate(update)) return;
-  const std::string name = JsonTree::TextOf(update["Version"]);
+  const Json updateJsonData = JsonTree::Read(text);
+  if (!OfferDocument::IsValidUpdate(updateJsonData)) return;
+  const std::string name = JsonTree::TextOf(updateJsonData["Version"]);
   Log::Info("{}", name);
   const auto edition = ParseEnum<PayVersionItemType>(name);
   if (!edition) return Log::Warning("[PayJsonData] The update names no edition and is ignored.");
 
-  Json document = OfferDocument::Stored(*edition);
-  if (document.IsNull()) document = OfferDocument::Shipped(*edition);
-  OfferDocument::Patch(document, update);
-  FileTool::createORwriteFile(name, JsonTree::Write(document));
+  Json versionJsonData = OfferDocument::Stored(*edition);
+  if (versionJsonData.IsNull()) versionJsonData = OfferDocument::Shipped(*edition);
+  OfferDocument::Patch(versionJsonData, updateJsonData);
+  FileTool::createORwriteFile(name, JsonTree::Write(versionJsonData));
 }
 
 Json PayJsonData::GetProperty(std::string_view key) {

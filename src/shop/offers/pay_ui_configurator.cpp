@@ -40,7 +40,7 @@ void FillHint(Text& label, bool isShown, std::string text, int fontSize, Color c
 
 }  // namespace
 
-void PayUIConfig(PayType payType, const Elements& elements, const std::function<void(bool)>& cancelBtConfigCall) {
+void PayUIConfig(PayType payType, const Elements& elements, const PayUIConfigCallHander<bool>& cancelBtConfigCall) {
   PayJsonData& offers = PayJsonData::Instance();
   const std::string price = FormatFloat(CommerceRules::GetDisplayPrice(payType));
   const std::string buttonText = ButtonText(payType);

@@ -12,6 +12,9 @@ class TouchArea;
 /// Fills the elements that all offer boxes have in common from the offer configuration.
 namespace Marbeck::ScriptsData::PayUIConfigurator {
 
+template <typename T>
+using PayUIConfigCallHander = std::function<void(T)>;
+
 /// The parts of an offer box. Any of them may be absent.
 struct Elements {
   Text* Hint1 = nullptr;
@@ -25,7 +28,7 @@ struct Elements {
 };
 
 /// `cancelBtConfigCall` is told whether the offer shows a cancel button.
-void PayUIConfig(PayType payType, const Elements& elements, const std::function<void(bool)>& cancelBtConfigCall = {});
+void PayUIConfig(PayType payType, const Elements& elements, const PayUIConfigCallHander<bool>& cancelBtConfigCall = {});
 
 bool ShouldShowDecorativeDescription(PayType payType);
 void ConfigureDescriptionText(Text& label);

@@ -18,9 +18,11 @@
 namespace Marbeck::ScriptsPublic {
 namespace {
 
-constexpr std::string_view kMusicPref = "MusicVolume";
-constexpr std::string_view kSoundPref = "SoundVolume";
-constexpr double kRepeatSoundGapSeconds = 0.5;
+constexpr std::string_view MusicPref = "MusicVolume";
+constexpr std::string_view SoundPref = "SoundVolume";
+constexpr double repeatSoundTimeGap = 0.5;
+constexpr int coinSoundQuantity = 14;
+constexpr int powerSoundQuantity = 6;
 constexpr int kFemaleHeroType = 5;
 constexpr std::array kLoopingSounds{SoundName::Drifting,      SoundName::Engine_High, SoundName::Engine_Limiter,
                                     SoundName::Engine_Middle, SoundName::Fuelout,     SoundName::ZerandorXiongdi};
@@ -30,12 +32,12 @@ struct AudioPool {
 };
 
 bool IsLooping(std::string_view audioId) {
-  return std::ranges::any_of(kLoopingSounds, [&](SoundName sound) { return EnumName(sound) == audioId; });
+  return std::ranges::any_of(kLoopingSounds, [&](SoundName soundName) { return EnumName(soundName) == audioId; });
 }
 
-std::string InSelectedHeroVoice(SoundName sound) {
+std::string InSelectedHeroVoice(SoundName soundName) {
   const bool isFemale = IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) == kFemaleHeroType;
-  return fmt::format("{}{}", EnumName(sound), isFemale ? "Female" : "Male");
+  return fmt::format("{}{}", EnumName(soundName), isFemale ? "Female" : "Male");
 }
 
 }  // namespace
@@ -53,49 +55,49 @@ AudioManger& AudioManger::Instance() {
 }
 
 void AudioManger::InitializeAudio() {
-  if (!musicSource_) {
-    musicSource_ = Scene::Create("MusicSource", &Object()).Add<AudioSource>();
-    musicSource_->SetLoop(true);
+  if (!musicSource) {
+    musicSource = Scene::Create("MusicSource", &Object()).Add<AudioSource>();
+    musicSource->SetLoop(true);
   }
-  while (std::ssize(soundSources_) < 2 * MaxSoundNum) AddSoundSource();
-  if (music_ <= 0) music_ = Clamp01(PlayerData::Instance().GetMusicVolume());
-  if (sound_ <= 0) sound_ = Clamp01(PlayerData::Instance().GetSoundVolume());
+  while (std::ssize(soundSources) < 2 * MaxSoundNum) AddSoundSource();
+  if (music <= 0) music = Clamp01(PlayerData::Instance().GetMusicVolume());
+  if (sound <= 0) sound = Clamp01(PlayerData::Instance().GetSoundVolume());
 }
 
 float AudioManger::MusicVolume() const {
-  Service<Preferences>().SetFloat(kMusicPref, music_);
-  return music_;
+  Service<Preferences>().SetFloat(MusicPref, music);
+  return music;
 }
 
 float AudioManger::SoundVolume() const {
-  Service<Preferences>().SetFloat(kSoundPref, sound_);
-  return sound_;
+  Service<Preferences>().SetFloat(SoundPref, sound);
+  return sound;
 }
 
 void AudioManger::SetMusicVolume(float volume) {
-  music_ = Clamp01(volume);
-  musicSource_->SetVolume(music_);
-  PlayerData::Instance().SetMusicVolume(music_);
+  music = Clamp01(volume);
+  musicSource->SetVolume(music);
+  PlayerData::Instance().SetMusicVolume(music);
 }
 
 void AudioManger::SetSoundVolume(float volume) {
-  sound_ = Clamp01(volume);
-  for (AudioSource* source : soundSources_) source->SetVolume(sound_);
-  PlayerData::Instance().SetSoundVolume(sound_);
+  sound = Clamp01(volume);
+  for (AudioSource* source : soundSources) source->SetVolume(sound);
+  PlayerData::Instance().SetSoundVolume(sound);
 }
 
-void AudioManger::PlaySound(SoundName sound) {
-  switch (sound) {
+void AudioManger::PlaySound(SoundName soundName) {
+  switch (soundName) {
     case SoundName::Get:
-      return PlayPickup(coinRun_);
+      return PlayPickup("Get", coinSoundQuantity, coinSoundNum, currentTime);
     case SoundName::GetPower:
-      return PlayPickup(powerRun_);
+      return PlayPickup("GetPower", powerSoundQuantity - 1, powerSoundNum, currentPowerTime);
     case SoundName::Fly:
     case SoundName::SecondJump:
     case SoundName::Exert:
-      return PlaySound(InSelectedHeroVoice(sound));
+      return PlaySound(InSelectedHeroVoice(soundName));
     default:
-      return PlaySound(EnumName(sound));
+      return PlaySound(EnumName(soundName));
   }
 }
 
@@ -114,87 +116,87 @@ void AudioManger::PlaySound(std::string_view audioId, float volumn, float delay)
 }
 
 void AudioManger::PlaySoundByName(std::string_view soundName) {
-  if (const auto sound = ParseEnum<SoundName>(soundName)) return PlaySound(*sound);
+  if (const auto member = ParseEnum<SoundName>(soundName)) return PlaySound(*member);
   Log::Warning("[VelmoraAudio] Unknown sound name: {}", soundName);
 }
 
-void AudioManger::PlayPickup(PickupRun& run) {
+void AudioManger::PlayPickup(std::string_view clipPrefix, int lastNumber, int& nextNumber, double& lastTime) {
   const double now = Time::Now();
-  const bool isUnderWay = run.lastTime != 0;
-  if (isUnderWay && now == run.lastTime) return;
+  const bool isUnderWay = lastTime != 0;
+  if (isUnderWay && now == lastTime) return;
 
-  const bool hasLapsed = isUnderWay && now - run.lastTime >= kRepeatSoundGapSeconds;
-  if (hasLapsed) run.nextNumber = 0;
-  PlaySound(fmt::format("{}{}", run.clipPrefix, run.nextNumber));
-  run.nextNumber = std::min(run.nextNumber + 1, run.lastNumber);
-  run.lastTime = hasLapsed ? 0 : now;
+  const bool hasLapsed = isUnderWay && now - lastTime >= repeatSoundTimeGap;
+  if (hasLapsed) nextNumber = 0;
+  PlaySound(fmt::format("{}{}", clipPrefix, nextNumber));
+  nextNumber = std::min(nextNumber + 1, lastNumber);
+  lastTime = hasLapsed ? 0 : now;
 }
 
-void AudioManger::StopSound(SoundName sound) {
-  StopSound(EnumName(sound));
+void AudioManger::StopSound(SoundName soundName) {
+  StopSound(EnumName(soundName));
 }
 
 void AudioManger::StopSound(std::string_view audioId) {
-  for (AudioSource* source : soundSources_) {
+  for (AudioSource* source : soundSources) {
     if (source->Name() != audioId) continue;
     source->Stop();
     source->SetClip(nullptr);
   }
 }
 
-void AudioManger::PlayDriftSound(SoundName sound) {
-  if (!std::exchange(isPlayDriftSound_, true)) PlaySound(sound);
+void AudioManger::PlayDriftSound(SoundName soundName) {
+  if (!std::exchange(isPlayDriftSound, true)) PlaySound(soundName);
 }
 
-void AudioManger::StopDriftSound(SoundName sound) {
-  isPlayDriftSound_ = false;
-  StopSound(sound);
+void AudioManger::StopDriftSound(SoundName soundName) {
+  isPlayDriftSound = false;
+  StopSound(soundName);
 }
 
-void AudioManger::PlayMusic(MusicName music) {
-  PlayMusic(EnumName(music));
+void AudioManger::PlayMusic(MusicName musicName) {
+  PlayMusic(EnumName(musicName));
 }
 
 void AudioManger::PlayMusic(std::string_view audioId) {
   if (audioId.empty()) return;
   PlayerData& profile = PlayerData::Instance();
   if (profile.EnsureMusicEnabledForPlayback(audioId)) {
-    music_ = Clamp01(profile.GetMusicVolume());
-    musicSource_->SetVolume(music_);
+    music = Clamp01(profile.GetMusicVolume());
+    musicSource->SetVolume(music);
   }
   if (!profile.GetMusicState()) return;
   InitializeAudio();
 
   const auto clip = GetAudioClip(audioId, true);
-  if (musicSource_->IsPlaying() && musicSource_->clip() == clip) return;
-  musicSource_->Stop();
-  musicSource_->SetClip(clip);
-  musicSource_->SetVolume(MusicVolume());
-  musicSource_->Play();
+  if (musicSource->IsPlaying() && musicSource->clip() == clip) return;
+  musicSource->Stop();
+  musicSource->SetClip(clip);
+  musicSource->SetVolume(MusicVolume());
+  musicSource->Play();
 }
 
 void AudioManger::StopMusic() {
-  musicSource_->Stop();
+  musicSource->Stop();
 }
 
 void AudioManger::PauseMusic() {
-  musicPaused_ = true;
-  musicSource_->Pause();
+  musicPaused = true;
+  musicSource->Pause();
 }
 
 void AudioManger::UnPauseMusic() {
-  musicPaused_ = false;
-  musicSource_->UnPause();
+  musicPaused = false;
+  musicSource->UnPause();
 }
 
 void AudioManger::PauseSound() {
-  soundPaused_ = true;
-  for (AudioSource* source : soundSources_) source->Pause();
+  soundPaused = true;
+  for (AudioSource* source : soundSources) source->Pause();
 }
 
 void AudioManger::UnPauseSound() {
-  soundPaused_ = false;
-  for (AudioSource* source : soundSources_) source->UnPause();
+  soundPaused = false;
+  for (AudioSource* source : soundSources) source->UnPause();
 }
 
 void AudioManger::PauseAll() {
@@ -203,24 +205,24 @@ void AudioManger::PauseAll() {
 }
 
 void AudioManger::UnPauseAll() {
-  if (musicPaused_) UnPauseMusic();
-  if (soundPaused_) UnPauseSound();
+  if (musicPaused) UnPauseMusic();
+  if (soundPaused) UnPauseSound();
 }
 
 void AudioManger::StopAll() {
   StopMusic();
-  for (AudioSource* source : soundSources_) source->Stop();
+  for (AudioSource* source : soundSources) source->Stop();
   // A race left in mid-drift would otherwise silence the first drift of the next one.
-  isPlayDriftSound_ = false;
+  isPlayDriftSound = false;
 }
 
 AudioSource& AudioManger::AddSoundSource() {
-  SceneObject& channel = Scene::Create(fmt::format("SoundSource{}", soundSources_.size()), &Object());
-  return *soundSources_.emplace_back(channel.Add<AudioSource>());
+  SceneObject& channel = Scene::Create(fmt::format("SoundSource{}", soundSources.size()), &Object());
+  return *soundSources.emplace_back(channel.Add<AudioSource>());
 }
 
 AudioSource& AudioManger::FreeSoundSource() {
-  for (AudioSource* source : soundSources_) {
+  for (AudioSource* source : soundSources) {
     if (!source->IsPlaying() && !source->IsPaused()) return *source;
   }
   return AddSoundSource();
@@ -228,11 +230,11 @@ AudioSource& AudioManger::FreeSoundSource() {
 
 int AudioManger::CountPlaying(std::string_view audioId) const {
   return static_cast<int>(std::ranges::count_if(
-      soundSources_, [&](const AudioSource* source) { return source->IsPlaying() && source->Name() == audioId; }));
+      soundSources, [&](const AudioSource* source) { return source->IsPlaying() && source->Name() == audioId; }));
 }
 
 std::shared_ptr<const AudioClip> AudioManger::GetAudioClip(std::string_view audioId, bool isMusic) {
-  auto& clip = clipCache_[fmt::format("{}:{}", isMusic ? "music" : "sound", audioId)];
+  auto& clip = clipCache[fmt::format("{}:{}", isMusic ? "music" : "sound", audioId)];
   if (!clip) clip = AudioClip::Load(fmt::format("Audio/{}", audioId));
   if (!clip) clip = AudioClip::Load(std::string(audioId));
   if (!clip) clip = isMusic ? CreateFallbackMusic(audioId) : CreateFallbackSound(audioId, IsLooping(audioId));

@@ -30,17 +30,17 @@ class AudioManger : public Component {
   void SetMusicVolume(float volume);
   void SetSoundVolume(float volume);
 
-  void PlaySound(SoundName sound);
+  void PlaySound(SoundName soundName);
   void PlaySound(std::string_view audioId, float volumn = 1, float delay = 0);
   void PlaySoundByName(std::string_view soundName);
-  void StopSound(SoundName sound);
+  void StopSound(SoundName soundName);
   void StopSound(std::string_view audioId);
   void StopSoundByName(std::string_view soundName) { StopSound(soundName); }
   /// Plays the sound unless a drift is already sounding.
-  void PlayDriftSound(SoundName sound);
-  void StopDriftSound(SoundName sound);
+  void PlayDriftSound(SoundName soundName);
+  void StopDriftSound(SoundName soundName);
 
-  void PlayMusic(MusicName music);
+  void PlayMusic(MusicName musicName);
   void PlayMusic(std::string_view audioId);
   void StopMusic();
 
@@ -53,35 +53,30 @@ class AudioManger : public Component {
   void StopAll();
 
  private:
-  /// Pickups in quick succession, whose numbered clips climb a scale.
-  struct PickupRun {
-    std::string_view clipPrefix;
-    int lastNumber;
-    int nextNumber = 0;
-    double lastTime = 0;  // 0 while no run is under way
-  };
-
   void InitializeAudio();
   AudioSource& AddSoundSource();
   AudioSource& FreeSoundSource();
   int CountPlaying(std::string_view audioId) const;
-  void PlayPickup(PickupRun& run);
+  /// Pickups in quick succession climb a scale of numbered clips. `lastTime` is 0 while no run is under way.
+  void PlayPickup(std::string_view clipPrefix, int lastNumber, int& nextNumber, double& lastTime);
   std::shared_ptr<const AudioClip> GetAudioClip(std::string_view audioId, bool isMusic);
 
-  PickupRun coinRun_{.clipPrefix = "Get", .lastNumber = 14};
-  PickupRun powerRun_{.clipPrefix = "GetPower", .lastNumber = 5};
-  float music_ = 0;
-  float sound_ = 0;
-  Handle<AudioSource> musicSource_;
-  std::vector<Handle<AudioSource>> soundSources_;
-  std::map<std::string, std::shared_ptr<const AudioClip>> clipCache_;
-  bool soundPaused_ = false;
-  bool musicPaused_ = false;
-  bool isPlayDriftSound_ = false;
+  int coinSoundNum = 0;
+  double currentTime = 0;
+  int powerSoundNum = 0;
+  double currentPowerTime = 0;
+  float music = 0;
+  float sound = 0;
+  Handle<AudioSource> musicSource;
+  std::vector<Handle<AudioSource>> soundSources;
+  std::map<std::string, std::shared_ptr<const AudioClip>> clipCache;
+  bool soundPaused = false;
+  bool musicPaused = false;
+  bool isPlayDriftSound = false;
 };
 
-inline void PlaySound(SoundName sound) {
-  AudioManger::Instance().PlaySound(sound);
+inline void PlaySound(SoundName soundName) {
+  AudioManger::Instance().PlaySound(soundName);
 }
 
 }  // namespace Marbeck::ScriptsPublic

@@ -1,6 +1,7 @@
 #include "ui/boxes/screen_cloner.h"
 
 #include "platform/core/templates.h"
+#include "ui/boxes/system_ui_font_utility.h"
 
 namespace Marbeck::ScriptsUI {
 
@@ -10,7 +11,9 @@ SceneObject* ScreenCloner::ShowScreen(std::string_view templateName, SceneObject
   OnScreenChanged.Raise(currentScreen, templateName);
   SceneObject* clone = Templates::Instantiate(templateName, parent);
   currentScreen = clone;
-  if (auto* chain = clone ? clone->Get<ScreenChain>() : nullptr) chain->nextScreenAction = std::move(nextScreenAction);
+  if (!clone) return nullptr;
+  SystemUIFontUtility::ApplyTo(*clone);
+  if (auto* chain = clone->Get<ScreenChain>()) chain->nextScreenAction = std::move(nextScreenAction);
   return clone;
 }
 

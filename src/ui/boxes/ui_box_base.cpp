@@ -1,15 +1,21 @@
 #include "ui/boxes/ui_box_base.h"
 
-#include "platform/text/strings.h"
+#include "data/tables/i_data.h"
 #include "platform/ui/text.h"
+#include "ui/boxes/system_ui_font_utility.h"
 #include "ui/boxes/ui_box_tween.h"
 #include "ui/links/lobby_view.h"
 #include "ui/navigation/box_manager.h"
 
 namespace Marbeck::ScriptsUI {
 
+void UIBoxBase::Init() {
+  SystemUIFontUtility::ApplyTo(Object());
+}
+
 void UIBoxBase::Show() {
   Object().SetActive(true);
+  SystemUIFontUtility::ApplyTo(Object());
   NormalizeVisibleTextLineBreaks();
   if (auto* tween = Get<UIBoxTween>()) tween->ShowUIBoxTween();
 }
@@ -19,9 +25,7 @@ void UIBoxBase::Hide() {
 }
 
 void UIBoxBase::NormalizeVisibleTextLineBreaks() {
-  for (Text* label : Object().AllInChildren<Text>()) {
-    for (const char* escape : {R"(\r\n)", R"(\n)", R"(\r)"}) label->text = ReplaceAll(label->text, escape, "\n");
-  }
+  for (Text* label : Object().AllInChildren<Text>()) label->text = IData::NormalizeTextValue(label->text);
 }
 
 void UIBoxBase::HideAndReport() {
@@ -52,11 +56,6 @@ void LobbyPopupBox::Show() {
 void LobbyPopupBox::Hide() {
   Service<LobbyView>().ShowHeroes();
   PopupBox::Hide();
-}
-
-void DialogBox::Init() {
-  RegisterInstance();
-  Object().SetLocalPosition(GlobalConst::RightHidePos);
 }
 
 }  // namespace Marbeck::ScriptsUI

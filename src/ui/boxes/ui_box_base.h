@@ -21,7 +21,8 @@ class UIBase : public UIView {
 /// The base of every screen and pop-up of both scenes.
 class UIBoxBase : public UIBase {
  public:
-  void Init() override {}
+  /// Gives the labels the game's font.
+  void Init() override;
   /// Activates the box and animates it in if it has a `UIBoxTween`.
   void Show() override;
   /// Animates the box out and deactivates it if it has a `UIBoxTween`; does nothing otherwise.
@@ -60,11 +61,5 @@ class LobbyPopupBox : public PopupBox {
 
 /// The lobby's background.
 class MainBg : public UIBoxBase {};
-
-/// The race's message box, which stays parked.
-class DialogBox : public UIBoxBase, public Registered<DialogBox> {
- public:
-  void Init() override;
-};
 
 }  // namespace Marbeck::ScriptsUI

@@ -8,40 +8,43 @@ namespace Marbeck::ScriptsUI {
 
 void ManagerSprite::Describe(Fields& fields) {
   fields("collection", collectionName_);
-  fields("spriteId", spriteId_);
+  fields("spriteId", _spriteId);
 }
 
 SpriteCollectionData* ManagerSprite::Collection() {
-  if (!collection_) {
-    DataSystem& system = DataSystem::Instance();
-    collection_ = collectionName_.empty() ? &system.AllSprites() : system.LoadCollection(collectionName_);
+  if (!collection) {
+    DataSystem& system = DataSystem::inst();
+    collection = collectionName_.empty() ? &system.AllSprites() : system.LoadCollection(collectionName_);
   }
-  return collection_;
+  return collection;
 }
 
-SpriteCollectionData* ManagerSprite::CollectionInUse() {
-  SpriteCollectionData* collection = Collection();
-  return collection ? collection->inst() : nullptr;
+void ManagerSprite::SetCollection(SpriteCollectionData& newCollection) {
+  collection = &newCollection;
+  collectionInst = newCollection.inst();
+}
+
+void ManagerSprite::InitInstance() {
+  if (!collectionInst && Collection()) collectionInst = collection->inst();
 }
 
 void ManagerSprite::SetSprite(int newSpriteId) {
-  const SpriteCollectionData* collection = CollectionInUse();
-  if (newSpriteId == spriteId_ || !collection || collection->spriteDefinitions.empty()) return;
-  spriteId_ = std::clamp(newSpriteId, 0, static_cast<int>(collection->spriteDefinitions.size()) - 1);
+  InitInstance();
+  if (newSpriteId == _spriteId || !collectionInst || collectionInst->spriteDefinitions.empty()) return;
+  _spriteId = std::clamp(newSpriteId, 0, static_cast<int>(collectionInst->spriteDefinitions.size()) - 1);
   SpriteChanged.Raise(*this);
 }
 
 bool ManagerSprite::SetSprite(std::string_view spriteName) {
-  SpriteCollectionData* collection = Collection();
-  const int index = collection ? collection->GetSpriteIdByName(spriteName, -1) : -1;
+  const int index = Collection() ? collection->GetSpriteIdByName(spriteName, -1) : -1;
   if (index != -1) SetSprite(index);
   return index != -1;
 }
 
 const SpriteDefinition* ManagerSprite::Selected() {
-  const SpriteCollectionData* collection = CollectionInUse();
-  if (!collection || spriteId_ < 0 || spriteId_ >= std::ssize(collection->spriteDefinitions)) return nullptr;
-  return &collection->spriteDefinitions[static_cast<std::size_t>(spriteId_)];
+  InitInstance();
+  if (!collectionInst || _spriteId < 0 || _spriteId >= std::ssize(collectionInst->spriteDefinitions)) return nullptr;
+  return &collectionInst->spriteDefinitions[static_cast<std::size_t>(_spriteId)];
 }
 
 void DataSprite::Paint() {

@@ -19,9 +19,9 @@ class ManagerSprite : public Component {
 
   /// Null when the collection that the template names is missing.
   SpriteCollectionData* Collection();
-  void SetCollection(SpriteCollectionData& collection) { collection_ = &collection; }
+  void SetCollection(SpriteCollectionData& newCollection);
 
-  int spriteId() const { return spriteId_; }
+  int spriteId() const { return _spriteId; }
   /// An index outside the collection selects its first or last sprite.
   void SetSprite(int newSpriteId);
   /// False, changing nothing, when the collection has no such name.
@@ -33,11 +33,12 @@ class ManagerSprite : public Component {
   const SpriteDefinition* Selected();
 
  private:
-  SpriteCollectionData* CollectionInUse();
+  void InitInstance();
 
   std::string collectionName_;
-  SpriteCollectionData* collection_ = nullptr;
-  int spriteId_ = 0;
+  SpriteCollectionData* collection = nullptr;
+  SpriteCollectionData* collectionInst = nullptr;
+  int _spriteId = 0;
 };
 
 /// An icon chosen by name: it paints its object's image with the selected sprite every frame.

@@ -32,7 +32,7 @@ SpriteCollectionData* SpriteCollectionData::inst() {
   if (!hasPlatformData) return this;
   if (platformSpecificData || spriteCollectionPlatformGUIDs.empty()) return platformSpecificData;
 
-  DataSystem& system = DataSystem::Instance();
+  DataSystem& system = DataSystem::inst();
   const auto match = std::ranges::find(spriteCollectionPlatforms, system.CurrentPlatform);
   const auto index = static_cast<std::size_t>(match - spriteCollectionPlatforms.begin());
   const bool isListed = match != spriteCollectionPlatforms.end() && index < spriteCollectionPlatformGUIDs.size();

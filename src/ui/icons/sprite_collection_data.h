@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/namespaces.h"
-#include "data/tools/singleton_base.h"
+#include "platform/core/service.h"
 
 namespace Marbeck::ScriptsUI {
 
@@ -40,9 +40,11 @@ class SpriteCollectionData {
 };
 
 /// Loads the sprite collections and keeps them for the life of the app.
-class DataSystem : public SingletonBase<DataSystem> {
+class DataSystem {
  public:
   static constexpr std::string_view guidPrefix = "DataSystem/DataSystem_";
+
+  static DataSystem& inst() { return Service<DataSystem>(); }
 
   /// Every shipped sprite under its own name, after a first entry that paints nothing.
   SpriteCollectionData& AllSprites();

@@ -7,6 +7,10 @@ namespace Marbeck::ScriptsUI {
 
 void ActorCameraController1::OnCreated() {
   RegisterInstance();
+  CacheCamera();
+}
+
+void ActorCameraController1::CacheCamera() {
   actorCamera = Object().GetOrAdd<Camera>();
   defaultCameraDepth = actorCamera->depth;
 }

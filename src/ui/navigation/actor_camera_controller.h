@@ -17,6 +17,7 @@ class ActorCameraController1 : public Component, public Registered<ActorCameraCo
 
  private:
   void OnCreated() override;
+  void CacheCamera();
 
   Handle<Camera> actorCamera;
   float defaultCameraDepth = 0;

@@ -38,7 +38,7 @@ class BoxManager : public Component {
   virtual void ShowModule(UISceneModuleType module);
   /// Reported by a box that has hidden itself: returns to the module that was current when it was shown.
   virtual void HideModule(UISceneModuleType module);
-  void AndroidBackOnClick();
+  virtual void AndroidBackOnClick();
   /// Sets the input layer and the dimmer as the current module wants them.
   void ApplyLayerAndDimmer(float fadeSeconds) const;
 

@@ -13,11 +13,6 @@ LayerMask MaskFor(EventLayer layer) {
 
 }  // namespace
 
-void EventLayerController::OnCreated() {
-  RegisterInstance();
-  SetEventLayer(EventLayer::EveryThing);
-}
-
 void EventLayerController::SetEventLayer(UISceneModuleType boxType) {
   if (const auto layer = RowOf(boxType).eventLayer) SetEventLayer(*layer);
 }

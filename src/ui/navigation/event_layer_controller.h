@@ -5,14 +5,16 @@
 
 namespace Marbeck::ScriptsUI {
 
-/// Restricts a scene's touches to one layer. A new scene starts with all layers open.
+/// Restricts a scene's touches to one layer.
 class EventLayerController : public Component, public Registered<EventLayerController> {
  public:
+  /// The input system outlives a scene, so each scene's manager starts by lifting the last one's restriction.
+  void Init() { SetEventLayer(EventLayer::EveryThing); }
   void SetEventLayer(UISceneModuleType boxType);
   void SetEventLayer(EventLayer layer);
 
  private:
-  void OnCreated() override;
+  void OnCreated() override { RegisterInstance(); }
 };
 
 }  // namespace Marbeck::ScriptsUI

@@ -7,6 +7,7 @@
 #include "ui/links/account_steps.h"
 #include "ui/links/lobby_view.h"
 #include "ui/navigation/actor_camera_controller.h"
+#include "ui/navigation/event_layer_controller.h"
 #include "ui/navigation/lobby_boxes.h"
 #include "ui/shell/loading_page.h"
 #include "ui/shell/platform_setting.h"
@@ -24,6 +25,7 @@ void UIManager::OnFirstFrame() {
   LoadingPage::BootOnFirstEntry(SceneType::UIScene);
   PlatformSetting::GetOrCreate();
   StartRoutine(UIBoxInit());
+  EventLayerController::Instance()->Init();
 }
 
 Routine UIManager::UIBoxInit() {
@@ -44,6 +46,7 @@ void UIManager::ShowModule(UISceneModuleType module) {
     return Log::Warning("[UIManager] ShowModule ignored because module is not initialized. module={}",
                         EnumName(module));
   }
+  if (module == MainInterface || module == AccountLogin) isAwaitingEntry_ = false;
   if (module == MainInterface) UICanvas->SetActive(true);
   RestoreDefaultActorCameraDepth(module);
   if (module == AccountLogin) EnsureAccountLogin();
@@ -53,6 +56,10 @@ void UIManager::ShowModule(UISceneModuleType module) {
 void UIManager::HideModule(UISceneModuleType module) {
   BoxManager::HideModule(module);
   RestoreDefaultActorCameraDepth(curBoxType);
+}
+
+void UIManager::AndroidBackOnClick() {
+  if (!isAwaitingEntry_) BoxManager::AndroidBackOnClick();
 }
 
 void UIManager::RestoreDefaultActorCameraDepth(UISceneModuleType module) {
@@ -69,9 +76,20 @@ void UIManager::EnsureAccountLogin() {
 
 void UIManager::ShowAccountLogin(std::function<void()> onLoginSucceeded) {
   EnsureAccountLogin();
-  if (UIBoxBase* box = BoxOf(AccountLogin))
-    Service<AccountSteps>().SetLoginSucceeded(*box, std::move(onLoginSucceeded));
+  if (UIBoxBase* box = BoxOf(AccountLogin)) {
+    Service<AccountSteps>().SetLoginSucceeded(*box, [this, enter = std::move(onLoginSucceeded)] {
+      HoldInputUntilEntered();
+      if (enter) enter();
+    });
+  }
   ShowModule(AccountLogin);
+}
+
+// The cloud copy may take seconds to arrive. It would undo what was bought meanwhile, and the entry that follows would
+// leave an opened box on the screen with no way to close it.
+void UIManager::HoldInputUntilEntered() {
+  isAwaitingEntry_ = true;
+  EventLayerController::Instance()->SetEventLayer(EventLayer::Nothing);
 }
 
 void UIManager::OnLateFrame() {

@@ -34,9 +34,13 @@ void OpenPendingModule(UIManager& manager) {
   }
 }
 
+void EnsurePropertyDisplayVisible() {
+  Service<CurrencyBar>().EnsureVisible();
+}
+
 void RefreshWalletBalanceAfterEnteringUI() {
   if (!Service<AccountSteps>().HasStoredSession()) return;
-  Service<CurrencyBar>().EnsureVisible();
+  EnsurePropertyDisplayVisible();
   Service<AccountSteps>().RefreshWalletBalanceToLocal();
 }
 
@@ -45,7 +49,7 @@ void FinalizeMainInterfacePropertyDisplay() {
   if (!manager || manager->curBoxType != MainInterface) return;
   manager->ApplyLayerAndDimmer(0);
   Service<LobbyView>().RefreshFromPlayerDataAfterSync();
-  Service<CurrencyBar>().EnsureVisible();
+  EnsurePropertyDisplayVisible();
 }
 
 Routine IEFinalize() {
@@ -63,7 +67,7 @@ Routine IEEnterUISceneMainInterfaceWhenReady(Handle<SceneObject> page) {
   page->SetActive(false);
   manager.ShowModule(PropertyDisplay);
   manager.ShowModule(MainInterface);
-  Service<CurrencyBar>().EnsureVisible();
+  EnsurePropertyDisplayVisible();
   OpenPendingModule(manager);
   RefreshWalletBalanceAfterEnteringUI();
   AudioManger::Instance().PlayMusic(MusicName::UIBackground);

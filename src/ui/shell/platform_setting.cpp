@@ -1,10 +1,10 @@
 #include "ui/shell/platform_setting.h"
 
 #include "data/profile/player_data.h"
+#include "data/tools/convert_tool.h"
 #include "platform/core/fields.h"
 #include "platform/core/scene.h"
 #include "platform/host/host_activity.h"
-#include "platform/text/numbers.h"
 #include "ui/shell/setting_messages.h"
 
 namespace Marbeck::ScriptsPublic {
@@ -17,8 +17,7 @@ constexpr const char* kUnknownPhone =
 /// The profile may hold a member's name or its number; anything else leaves the value as it is.
 template <class E>
 void Restore(E& value, const std::string& stored) {
-  const auto number = ParseInt(stored);
-  value = (number ? EnumFromInt<E>(*number) : ParseEnum<E>(stored)).value_or(value);
+  value = ConvertTool::StringToEnum<E>(stored).value_or(value);
 }
 
 }  // namespace
@@ -38,6 +37,7 @@ void PlatformSetting::OnCreated() {
   Object().KeepAcrossScenes();
   Object().SetName(kObjectName);
   Init();
+  PlayerData::Instance().ProfileReplacedEvent.Connect(this, [this] { CarryOverGamePlayingActivity(*this); });
 }
 
 void PlatformSetting::Init() {

@@ -164,4 +164,8 @@ void ApplySettingMessage(PlatformSetting& setting, const std::string& name, cons
   Log::Warning("[PlatformSetting] Ignored the unknown message {}.", name);
 }
 
+void CarryOverGamePlayingActivity(const PlatformSetting& setting) {
+  if (setting.isOpenGamePlayingActivity) StoreGamePlayingActivity(Profile::Instance(), true);
+}
+
 }  // namespace Marbeck::ScriptsPublic

@@ -6,7 +6,7 @@
 namespace Marbeck::ScriptsUI {
 namespace {
 
-constexpr float kSecondsPerStep = 1.0f / 60;
+constexpr float deltaTime = 1.0f / 60;
 
 }  // namespace
 
@@ -52,8 +52,8 @@ Routine ButtonTween::IEScale() {
 }
 
 Routine ButtonTween::IEScaleOnce() {
-  for (float elapsed = 0; elapsed < tweenDuration; elapsed += kSecondsPerStep) {
-    Object().SetLocalScale(Lerp(tweenStartingScale, tweenTargetScale, elapsed / tweenDuration));
+  for (float tweenTimeElapsed = 0; tweenTimeElapsed < tweenDuration; tweenTimeElapsed += deltaTime) {
+    Object().SetLocalScale(Lerp(tweenStartingScale, tweenTargetScale, tweenTimeElapsed / tweenDuration));
     co_await NextFrame();
   }
   Object().SetLocalScale(tweenTargetScale);

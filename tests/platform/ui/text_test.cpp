@@ -62,14 +62,14 @@ TEST_F(Typesetting, FallsBackForCharactersThatTheFaceLacks) {
 }
 
 TEST_F(Typesetting, FullAtlasSaysSoAndStartsAgain) {
-  GlyphAtlas atlas(font);
-  const AtlasRegion plain = atlas.Glyph(U'A', {40, 0});
-  EXPECT_NEAR(atlas.Glyph(U'A', {40, 3}).size.x, plain.size.x + 6, 1);
-  EXPECT_EQ(atlas.Glyph(U'A', {40, 0}).corner, plain.corner);
-  for (int size = 100; size < 250; ++size) atlas.Glyph(U'W', {size, 0});
+  GlyphAtlas atlas;
+  const AtlasRegion plain = atlas.Glyph(font, U'A', {40, 0});
+  EXPECT_NEAR(atlas.Glyph(font, U'A', {40, 3}).size.x, plain.size.x + 6, 1);
+  EXPECT_EQ(atlas.Glyph(font, U'A', {40, 0}).corner, plain.corner);
+  for (int size = 100; size < 250; ++size) atlas.Glyph(font, U'W', {size, 0});
   EXPECT_TRUE(atlas.Overflowed());
   atlas.Clear();
-  EXPECT_GT(atlas.Glyph(U'W', {249, 0}).size.x, 0);
+  EXPECT_GT(atlas.Glyph(font, U'W', {249, 0}).size.x, 0);
 }
 
 TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {

@@ -48,8 +48,7 @@ size_t IndexCount(size_t vertexCount) {
 }  // namespace
 
 CanvasPainter::CanvasPainter()
-    : atlas_(Service<Font>()),
-      atlasTexture_(GlyphAtlas::kSide, GlyphAtlas::kSide, nullptr, TextureFormat::Red),
+    : atlasTexture_(GlyphAtlas::kSide, GlyphAtlas::kSide, nullptr, TextureFormat::Red),
       glyphShader_(kVertexShader, kFragmentShader, "#define GLYPH\n"),
       spriteShader_(kVertexShader, kFragmentShader),
       greyShader_(kVertexShader, kFragmentShader, "#define GREY\n"),

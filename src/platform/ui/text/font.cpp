@@ -15,7 +15,7 @@
 namespace Marbeck::Platform {
 namespace {
 
-constexpr char kPreferredFaces[] = "Quicksand,Droid Sans Fallback,sans-serif:bold";
+constexpr char kFallbackFaces[] = ",Droid Sans Fallback,sans-serif:bold";
 constexpr float kMissingAdvance = 0.5f;
 constexpr float kSubpixels = 64;
 
@@ -58,7 +58,8 @@ void Merge(GlyphBitmap& outer, const GlyphBitmap& inner) {
 /// The installed faces, opened as characters need them.
 class Font::Faces {
  public:
-  Faces() : config_(FcInitLoadConfigAndFonts()) {
+  explicit Faces(std::string_view family)
+      : preferred_(std::string(family) + kFallbackFaces), config_(FcInitLoadConfigAndFonts()) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) == 0) library_.reset(library);
   }
@@ -97,7 +98,7 @@ class Font::Faces {
   }
 
   std::optional<std::string> MatchFile(char32_t character) {
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(kPreferredFaces)));
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(preferred_.c_str())));
     const Owned<FcCharSet, FcCharSetDestroy> wanted(FcCharSetCreate());
     FcCharSetAddChar(wanted.get(), character);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
@@ -120,6 +121,7 @@ class Font::Faces {
     return face && FT_IS_SCALABLE(face) ? face.get() : nullptr;
   }
 
+  std::string preferred_;
   Owned<FcConfig, FcConfigDestroy> config_;
   Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
   std::unordered_map<std::string, Owned<FT_FaceRec, FT_Done_Face>> open_;
@@ -127,7 +129,7 @@ class Font::Faces {
   std::unordered_map<char32_t, FaceGlyph> glyphs_;
 };
 
-Font::Font() : faces_(std::make_unique<Faces>()) {}
+Font::Font(std::string_view family) : faces_(std::make_unique<Faces>(family)) {}
 Font::~Font() = default;
 
 bool Font::Has(char32_t character) {

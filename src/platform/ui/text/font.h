@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Marbeck::Platform {
@@ -20,7 +21,7 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;
 };
 
-/// The interface's typeface (a service); characters that it lacks come from whichever installed font has them.
+/// An installed typeface; characters that it lacks come from whichever installed font has them.
 class Font {
  public:
   // Measures are in ems, so that text lays out the same at every window size.
@@ -28,7 +29,9 @@ class Font {
   static constexpr float kCapHeight = 0.7f;
   static constexpr float kBoldSpread = 0.018f;
 
-  Font();
+  static constexpr std::string_view kDefaultFamily = "Quicksand";
+
+  explicit Font(std::string_view family = kDefaultFamily);
   ~Font();
 
   bool Has(char32_t character);

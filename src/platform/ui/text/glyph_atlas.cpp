@@ -10,7 +10,6 @@ namespace {
 constexpr int kGap = 2;  // keeps filtering from picking up a neighbour
 constexpr int kShelfStep = 8;
 constexpr float kSpreadSteps = 8;  // to the pixel
-constexpr char32_t kDiscCharacter = 0xffffffff;
 
 std::uint64_t Key(char32_t character, int size, long spreadSteps) {
   return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size) << 16 | spreadSteps;
@@ -31,21 +30,17 @@ GlyphBitmap DrawDisc(int radius) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Font& font) : font_(font) {
-  Clear();
-}
-
-AtlasRegion GlyphAtlas::Glyph(char32_t character, GlyphStyle style) {
+AtlasRegion GlyphAtlas::Glyph(Font& font, char32_t character, GlyphStyle style) {
   const long steps = std::lround(style.spread * kSpreadSteps);
   const std::uint64_t key = Key(character, style.pixelSize, steps);
-  if (const auto known = regions_.find(key); known != regions_.end()) return known->second;
-  return Store(key, font_.Rasterize(character, {style.pixelSize, steps / kSpreadSteps}));
+  if (const AtlasRegion* known = Find(&font, key)) return *known;
+  return Store(&font, key, font.Rasterize(character, {style.pixelSize, steps / kSpreadSteps}));
 }
 
 AtlasRegion GlyphAtlas::Disc(int radius) {
-  const std::uint64_t key = Key(kDiscCharacter, radius, 0);
-  if (const auto known = regions_.find(key); known != regions_.end()) return known->second;
-  return Store(key, DrawDisc(radius));
+  const std::uint64_t key = Key(0, radius, 0);
+  if (const AtlasRegion* known = Find(nullptr, key)) return *known;
+  return Store(nullptr, key, DrawDisc(radius));
 }
 
 void GlyphAtlas::Clear() {
@@ -60,8 +55,14 @@ GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() {
   return std::exchange(changed_, {kSide, 0});
 }
 
-AtlasRegion GlyphAtlas::Store(std::uint64_t key, const GlyphBitmap& bitmap) {
-  if (bitmap.coverage.empty()) return regions_[key];
+const AtlasRegion* GlyphAtlas::Find(const Font* font, std::uint64_t key) {
+  const auto& regions = regions_[font];
+  const auto known = regions.find(key);
+  return known == regions.end() ? nullptr : &known->second;
+}
+
+AtlasRegion GlyphAtlas::Store(const Font* font, std::uint64_t key, const GlyphBitmap& bitmap) {
+  if (bitmap.coverage.empty()) return regions_[font][key];
   const auto corner = Allocate(bitmap.size + kGap);
   if (!corner) {
     overflowed_ = true;
@@ -72,7 +73,7 @@ AtlasRegion GlyphAtlas::Store(std::uint64_t key, const GlyphBitmap& bitmap) {
                 &coverage_[(corner->y + row) * kSide + corner->x]);
   }
   changed_ = {std::min(changed_.first, corner->y), std::max(changed_.end, corner->y + bitmap.size.y)};
-  return regions_[key] = {*corner, bitmap.size, bitmap.bearing};
+  return regions_[font][key] = {*corner, bitmap.size, bitmap.bearing};
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Allocate(glm::ivec2 size) {

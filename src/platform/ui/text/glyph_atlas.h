@@ -27,10 +27,10 @@ class GlyphAtlas {
     int end = 0;
   };
 
-  explicit GlyphAtlas(Font& font);
+  GlyphAtlas() { Clear(); }
 
   /// These give an empty region when there is no room left.
-  AtlasRegion Glyph(char32_t character, GlyphStyle style);
+  AtlasRegion Glyph(Font& font, char32_t character, GlyphStyle style);
   /// Has one solid row and column through its middle, for stretching.
   AtlasRegion Disc(int radius);
 
@@ -48,13 +48,14 @@ class GlyphAtlas {
     int used = 0;
   };
 
-  AtlasRegion Store(std::uint64_t key, const GlyphBitmap& bitmap);
+  const AtlasRegion* Find(const Font* font, std::uint64_t key);
+  AtlasRegion Store(const Font* font, std::uint64_t key, const GlyphBitmap& bitmap);
   std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
-  Font& font_;
   std::vector<std::uint8_t> coverage_;
   std::vector<Shelf> shelves_;
-  std::unordered_map<std::uint64_t, AtlasRegion> regions_;
+  /// The discs belong to no font.
+  std::unordered_map<const Font*, std::unordered_map<std::uint64_t, AtlasRegion>> regions_;
   Rows changed_;
   bool overflowed_ = false;
 };
