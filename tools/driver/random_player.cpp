@@ -16,6 +16,9 @@ constexpr int kMostStepsBack = 120;
 /// The autopilot has fingers 1 and 2.
 constexpr int kOtherFinger = 3;
 
+/// Pressed as often as the others, these would keep every walk from going deep.
+constexpr std::string_view kFarReachingButtons[] = {"LogoutButton", "SureButton", "ClassicGameButton", "RestartButton",
+                                                    "PauseButton"};
 constexpr const char* kAccounts[] = {Playthrough::kAccount, Playthrough::kAccount, "wingman@example.com"};
 constexpr const char* kTexts[] = {
     "1",   "25",          "499.99",         "0",       "-3", "1e9", "99999999999999999999", "13800138000", " ",
@@ -34,16 +37,18 @@ RandomPlayer::RandomPlayer(Playthrough& game, std::uint64_t seed, Journal journa
 void RandomPlayer::Act() {
   // In thousandths.
   static constexpr Action kActions[] = {
-      {540, &RandomPlayer::TapButton},  {50, &RandomPlayer::TapTwice}, {40, &RandomPlayer::TapTwoAtOnce},
+      {600, &RandomPlayer::TapButton},  {50, &RandomPlayer::TapTwice}, {40, &RandomPlayer::TapTwoAtOnce},
       {30, &RandomPlayer::TapAnywhere}, {15, &RandomPlayer::Hold},     {40, &RandomPlayer::Drag},
-      {25, &RandomPlayer::Type},        {40, &RandomPlayer::PressKey}, {70, &RandomPlayer::PressBack},
+      {25, &RandomPlayer::Type},        {40, &RandomPlayer::PressKey}, {60, &RandomPlayer::PressBack},
       {20, &RandomPlayer::Rest},        {20, &RandomPlayer::Suspend},  {10, &RandomPlayer::MoveClock},
-      {15, &RandomPlayer::PayCheckout}, {40, &RandomPlayer::Drive},    {44, &RandomPlayer::HeadForRace},
+      {15, &RandomPlayer::PayCheckout}, {30, &RandomPlayer::Drive},    {4, &RandomPlayer::HeadForRace},
       {1, &RandomPlayer::Restart}};
 
   if (GetDriver().GetRuntime().IsQuitRequested()) Restart();
-  // The loading page gets its share of the actions too, but not most of them.
-  if (!dice_.OneIn(2)) GetDriver().WaitUntil([this] { return !GetDriver().IsLoading(); }, game_.kPatienceSeconds);
+  // The loading page and the countdowns get their share of the actions too, but not most of them.
+  if (Driver::Buttons().empty() && dice_.OneIn(3)) {
+    for (int waits = 0; waits < kMostStepsBack && Driver::Buttons().empty(); ++waits) game_.Wait(kSettleSeconds);
+  }
   if (CurrentModule() == AccountLogin && dice_.OneIn(8)) return LogIn();
 
   const Action* action = kActions;
@@ -168,7 +173,7 @@ void RandomPlayer::PayCheckout() {
 
 void RandomPlayer::Drive() {
   if (CurrentModule() != GamePlayerUI) return TapButton();
-  const bool toTheEnd = dice_.OneIn(4);
+  const bool toTheEnd = dice_.OneIn(2);
   const bool steers = !dice_.OneIn(4);
   Note(fmt::format("{} {}", steers ? "drive" : "coast", toTheEnd ? "to the end" : "for a while"));
   GetDriver().SetAutopilot(steers);
@@ -216,7 +221,11 @@ bool RandomPlayer::TapFirstOf(std::initializer_list<std::string_view> names) {
 
 EventSystem::TapTarget RandomPlayer::AnyButton() {
   const auto buttons = Driver::Buttons();
-  return buttons.empty() ? EventSystem::TapTarget{"the screen", AnyPixel()} : dice_.Among(buttons);
+  if (buttons.empty()) return {"the screen", AnyPixel()};
+  while (true) {
+    const auto& button = dice_.Among(buttons);
+    if (std::ranges::count(kFarReachingButtons, button.name) == 0 || dice_.OneIn(8)) return button;
+  }
 }
 
 Vec2 RandomPlayer::AnyPixel() {
