@@ -77,6 +77,7 @@ TEST_F(LoginBox, StaysOpenAndSaysWhy) {
 
   Click("RegisterButton");
   EXPECT_EQ(Label("Title"), "Create Account");
+  EXPECT_EQ(Label("RegisterButton/Text"), "Create");
   box->Back();
   EXPECT_EQ(Label("Title"), "Account Login");
   box->Back();

@@ -16,9 +16,16 @@
 #include "ui/navigation/ui_manager.h"
 
 namespace Marbeck::ScriptsUIScene {
+namespace {
+
+AccountLoginControllor* BuildRuntimeUi(SceneObject* parent) {
+  return Templates::Instantiate<AccountLoginControllor>("UIScene/AccountLoginRuntime", parent);
+}
+
+}  // namespace
 
 AccountLoginControllor* AccountLoginControllor::CreateRuntime(SceneObject* parent) {
-  auto* box = Templates::Instantiate<AccountLoginControllor>("UIScene/AccountLoginRuntime", parent);
+  AccountLoginControllor* box = BuildRuntimeUi(parent);
   if (!box) return nullptr;
   box->Init();
   box->Object().SetActive(false);
@@ -97,7 +104,7 @@ void AccountLoginControllor::ShowRegisterMode() {
 void AccountLoginControllor::SetMode(bool registering) {
   registerMode = registering;
   titleText->text = registering ? "Create Account" : "Account Login";
-  registerButton->Object().GetInChildren<Text>()->text = registering ? "Create" : "Register";
+  SetText("RegisterButton/Text", registering ? "Create" : "Register");
   loginButton->Object().SetActive(!registering);
   backToLoginButton->Object().SetActive(registering);
 }
