@@ -2,6 +2,7 @@
 
 #include "platform/core/component_registry.h"
 #include "race/cars/car_move.h"
+#include "race/cars/normal_car_control.h"
 #include "race/cars/opponenet_car_control.h"
 #include "race/cars/player_car_control.h"
 #include "race/flow/car_manager.h"
@@ -30,6 +31,7 @@ void RegisterRaceComponents(ComponentRegistry& registry) {
   registry.Add<CarMove>("CarMove");
   registry.Add<PlayerCarControl>("PlayerCarControl");
   registry.Add<OpponenetCarControl>("OpponenetCarControl");
+  registry.Add<NormalCarControl>("NormalCarControl");
   registry.Add<PropControl>("PropControl");
   registry.Add<CreatePropManager>("CreatePropManager");
   registry.Add<CoinProp>("CoinProp");

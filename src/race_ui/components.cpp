@@ -8,6 +8,7 @@
 #include "race_ui/countdown/game_skill_control.h"
 #include "race_ui/debug/show_fps.h"
 #include "race_ui/debug/show_system_info.h"
+#include "race_ui/effects/fx_explosion.h"
 #include "race_ui/effects/particle_animation.h"
 #include "race_ui/effects/particle_layer.h"
 #include "race_ui/effects/scene_particle_controller.h"

@@ -52,7 +52,7 @@ TEST_F(RaceEnding, AWinAtTheFrontierPaysEverythingAndIsKept) {
   Data().curCoin = 45;
   Data().crashCount = 1;
   Data().curEggCount = 2;
-  EXPECT_TRUE(Shows("45/30"));
+  EXPECT_TRUE(Shows("45I30"));
   Win();
   EXPECT_THAT(driver->Texts(), IsSupersetOf({"Rank 1", "45", "Next level"}));
   EXPECT_FALSE(CanTap("NextButton"));
@@ -103,6 +103,14 @@ TEST_F(RaceEnding, TheWinBeforeTheEndlessModeLeadsToItsTip) {
   EXPECT_TRUE(Shows("(s)"));
   Tap("NextButton");
   Until(LockTip);
+}
+
+TEST_F(RaceEnding, AStarRecordBelowZeroCountsAsNone) {
+  Start(kRankLevel, kRankLevel, R"({"LevelStarState": "0|0|0|0|0|-7"})");
+  Win();
+  Until(GamePassedGfit);
+  EXPECT_TRUE(Shows("1 Star Reward"));
+  EXPECT_EQ(CoinsEarned(), 100 + 20);
 }
 
 TEST_F(RaceEnding, TheLastLevelStaysTheFrontier) {

@@ -49,6 +49,21 @@ TEST_F(Hud, TheRaceWaitsForTheCountdownWhichIgnoresTheBackKey) {
   EXPECT_TRUE(CanTap("SteerLeft"));
 }
 
+TEST_F(Hud, TheBackKeyCannotPauseARaceThatStandsStill) {
+  EnterLobby(R"({"CurrentChallengeLevel": 12})");
+  StartSampleRace(kTimedLevel);
+  Until(GamePlayerUI);
+  driver->Back();
+  EXPECT_EQ(CurrentModule(), GamePlayerUI) << "during the intro";
+
+  Until(GameSkill);
+  Until(GamePlayerUI);
+  LeaveSeconds(0);
+  Wait(0.2);
+  driver->Back();
+  EXPECT_EQ(CurrentModule(), GamePlayerUI) << "before the revive box";
+}
+
 TEST_F(Hud, TheFirstTwoLevelsHoldBackWhatIsNotYetTaught) {
   EnterLobby();
   for (const int frontier : {1, 2, 3}) {

@@ -1,4 +1,5 @@
 #include "race/cars/player_car_control.h"
+#include "race/presenters/race_audio.h"
 #include "tests/race/race_test.h"
 
 namespace Marbeck {
@@ -105,6 +106,36 @@ TEST_F(Cars, LapsAreAnnouncedUpToTheLast) {
     RunSteps(2);
   }
   EXPECT_THAT(told, testing::ElementsAre("lap 2", "sound LastLap", "lap 3", "hint win"));
+}
+
+TEST_F(Cars, TheScreechOfADriftNeverOutlastsIt) {
+  struct Tyres : RaceAudio {
+    void SetDrifting(bool isOn) override { isScreeching = isOn; }
+    bool isScreeching = false;
+  };
+  const auto drift = [this]() -> const Tyres& {
+    Start(kAlone);
+    const Tyres& tyres = Provide<RaceAudio, Tyres>();
+    Put(0, 0, -15).isTurnLeft = true;
+    RunSteps(35);
+    EXPECT_TRUE(tyres.isScreeching);
+    Player().isTurnLeft = false;
+    return tyres;
+  };
+
+  // Some length of counter-steering leaves the car dead straight.
+  for (int steps = 15; steps <= 25; ++steps) {
+    const Tyres& tyres = drift();
+    Player().isTurnRight = true;
+    RunSteps(steps);
+    Player().isTurnRight = false;
+    RunSteps(100);
+    EXPECT_FALSE(tyres.isScreeching) << steps << " steps back";
+  }
+
+  const Tyres& tyres = drift();
+  Flow().Dead();
+  EXPECT_FALSE(tyres.isScreeching);
 }
 
 }  // namespace

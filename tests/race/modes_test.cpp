@@ -142,8 +142,11 @@ TEST_F(Modes, AHeroEarnsItsBonusAtItsSkillLevel) {
     Start({.heroId = hero + 10});
     EXPECT_FLOAT_EQ(Data().*figure, plain * factor + extra) << hero;
   }
-  EXPECT_THAT(Data().RewardDic.at(ItemType::Apple), testing::AnyOf(1, 2));
-  EXPECT_EQ(Data().RewardDic.at(ItemType::Pear), 0);
+  using enum ItemType;
+  using testing::Pair;
+  EXPECT_THAT(Data().RewardDic,
+              testing::ElementsAre(Pair(Apple, testing::AnyOf(1, 2)), Pair(Banana, 0), Pair(Ganoderma, 0),
+                                   Pair(Ginseng, 0), Pair(Pear, 0), Pair(Grape, 0)));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class Lookout {
     for (const CarMove* rival : CarManager::Instance()->GetOtherCars(player)) {
       if (rival->IsActive()) NoteCar(*rival, kCrashWorth);
     }
-    for (const SceneObject* weapon : player.propCon->ItemPool().Object().Children()) {
+    for (const SceneObject* weapon : ObjectPool::Find("ItemPool")->Object().Children()) {
       if (weapon->ActiveSelf() && weapon->Get<BananaBehaviour>()) NotePeel(weapon->Position());
     }
   }

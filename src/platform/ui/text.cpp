@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include "platform/core/fields.h"
+#include "platform/text/strings.h"
 #include "platform/ui/drawing/brush.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text/fonts.h"
@@ -25,6 +26,12 @@ Vec2 NearestWholePixel(const Affine& toPixels, Vec2 point) {
 
 }  // namespace
 
+void Text::GlyphSwap::Describe(Fields& fields) {
+  fields("from", from);
+  fields("to", to);
+  if (from.empty()) fields.Reject("has nothing to replace");
+}
+
 void Text::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("text", text);
@@ -39,6 +46,7 @@ void Text::Describe(Fields& fields) {
   fields("outlineColor", outlineColor);
   fields("shadow", shadow);
   fields("shadowColor", shadowColor);
+  fields("glyphSwap", glyphSwap_);
 }
 
 Font& Text::FontInUse() const {
@@ -58,7 +66,8 @@ const TextLayout& Text::Layout() {
                           .truncate = truncate};
   if (format != laidOutFormat_ || text != laidOutText_ || &FontInUse() != laidOutFont_) {
     laidOutFont_ = &FontInUse();
-    layout_ = LayOutText(DecodeUtf8(text), format, *laidOutFont_);
+    const std::string drawn = glyphSwap_ ? ReplaceAll(text, glyphSwap_->from, glyphSwap_->to) : text;
+    layout_ = LayOutText(DecodeUtf8(drawn), format, *laidOutFont_);
     laidOutFormat_ = format;
     laidOutText_ = text;
   }

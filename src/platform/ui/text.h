@@ -11,6 +11,14 @@ namespace Marbeck::Platform {
 /// A label. Without a rectangle it is aligned on its object's origin and has all the room it wants.
 class Text : public Graphic {
  public:
+  /// A character that is drawn as another, as a special-purpose font would.
+  struct GlyphSwap {
+    void Describe(Fields& fields);
+
+    std::string from;
+    std::string to;
+  };
+
   std::string text;
   /// One of the `Fonts` service; its default when null.
   Font* font = nullptr;
@@ -54,6 +62,7 @@ class Text : public Graphic {
   void PaintGlyphs(Brush& brush, Rendering rendering, Vec2 offset, float spread, Color glyphColor) const;
   void PaintCaret(Brush& brush);
 
+  std::optional<GlyphSwap> glyphSwap_;
   Area box_;
   TextLayout layout_;
   std::string laidOutText_;

@@ -1,6 +1,7 @@
 #include "race/cars/car_move.h"
 
 #include "data/tables/model_data.h"
+#include "data/tools/id_tool.h"
 #include "platform/core/fields.h"
 #include "platform/core/time.h"
 #include "platform/physics/box_collider.h"
@@ -24,18 +25,18 @@ constexpr float kBoostFactor = 1.5f;
 constexpr float kLookAheadMetres = 25;
 
 // Steering, per step.
-constexpr float kSteerMetres = 0.6f;
+constexpr float kLeftRightChange = 0.6f;
 constexpr float kSteerMargin = 0.5f;
 constexpr float kWheelTurn = 5;
 constexpr float kWheelReturn = 3;
 constexpr float kMaxWheelAngle = 45;
 
 // Sideways speeds in metres a second.
-constexpr float kChangeSpeedPerStep = 1;
+constexpr float kChangeSpeedAcc = 1;
 constexpr float kMinChangeSpeed = 5;
-constexpr float kSlowCarChangeSpeed = 10;
-constexpr float kFastCarChangeSpeed = 25;
-constexpr float kShoveChangeSpeed = 35;
+constexpr float kMaxChangeSpeedDown = 10;
+constexpr float kMaxChangeSpeedUp = 25;
+constexpr float kExplodeChangeSpeed = 35;
 constexpr float kFastCarSpeed = 45;
 constexpr float kChangeOvershoot = 0.04f;
 
@@ -43,10 +44,10 @@ constexpr float kChangeOvershoot = 0.04f;
 constexpr float kMaxChangeAngle = 40;
 constexpr float kSparkAngle = 15;
 constexpr float kTraceAngle = 30;
-constexpr float kTurnSpeedPerStep = 3;
-constexpr float kMinTurnSpeed = 30;
-constexpr float kMaxTurnSpeed = 100;
-constexpr float kStraightenRate = 8;
+constexpr float kTurnSpeedAcc = 3;
+constexpr float kTurnSpeedMin = 30;
+constexpr float kTurnSpeedMax = 100;
+constexpr float kRotateTimeScale = 8;
 
 }  // namespace
 
@@ -100,6 +101,10 @@ bool CarMove::IsInvincible() const {
   return propCon && (propCon->isShapeShift || propCon->isMushroom || propCon->isSpeedUp || propCon->isShield);
 }
 
+int CarMove::HeroIndex() const {
+  return std::clamp(IDTool::GetModelType(carId), 1, IDTool::kHeroTypeCount) - 1;
+}
+
 void CarMove::OnFixedStep() {
   if (IsRacePaused()) return;
   if (moveLen >= CarManager::Instance()->totalPathLen) isFinish = true;
@@ -114,11 +119,11 @@ void CarMove::OnFixedStep() {
 void CarMove::Steer() {
   if (isTurnRight) {
     if (xOffset <= minXOffset + kSteerMargin) return;
-    ChangeOffsetTo(xOffset - kSteerMetres, false);
+    ChangeOffsetTo(xOffset - kLeftRightChange, false);
     if (yMaxRotate < kMaxWheelAngle) yMaxRotate += kWheelTurn;
   } else if (isTurnLeft) {
     if (xOffset >= maxXOffset - kSteerMargin) return;
-    ChangeOffsetTo(xOffset + kSteerMetres, false);
+    ChangeOffsetTo(xOffset + kLeftRightChange, false);
     if (yMaxRotate > -kMaxWheelAngle) yMaxRotate -= kWheelTurn;
   } else {
     yMaxRotate -= glm::sign(yMaxRotate) * kWheelReturn;
@@ -144,15 +149,17 @@ void CarMove::TurnBody(Vec3 carMoveDir) {
   const float turn = turnSpeed_ * kFixedStep;
   if (isChangeXOffset && change_.isChangeSpeedUp) {
     changeAngle_ = MoveTowards(changeAngle_, change_.isLefting ? -kMaxChangeAngle : kMaxChangeAngle, turn);
-    turnSpeed_ = std::min(turnSpeed_ + kTurnSpeedPerStep, kMaxTurnSpeed);
+    turnSpeed_ = std::min(turnSpeed_ + kTurnSpeedAcc, kTurnSpeedMax);
     ShowDrift();
   } else if (std::abs(changeAngle_) > turn) {
     changeAngle_ = MoveTowards(changeAngle_, 0, turn);
     HideDrift();
   } else {
+    // Steering back may have straightened the car in mid-drift.
+    if (isDriftShown_) HideDrift();
     changeAngle_ = 0;
-    turnSpeed_ = kMinTurnSpeed;
-    return Object().SetRotation(LookRotation(Lerp(Object().Forward(), carMoveDir, kFixedStep * kStraightenRate)));
+    turnSpeed_ = kTurnSpeedMin;
+    return Object().SetRotation(LookRotation(Lerp(Object().Forward(), carMoveDir, kFixedStep * kRotateTimeScale)));
   }
   Object().SetRotation(AngleAxis(changeAngle_, kUp) * LookRotation(carMoveDir));
 }
@@ -180,12 +187,12 @@ void CarMove::ChangeLane() {
   }
 
   if (change_.isLockChange) {
-    change_.changeSpeed = kShoveChangeSpeed;
+    change_.changeSpeed = kExplodeChangeSpeed;
   } else if (change_.isChangeSpeedUp) {
-    const float maxChangeSpeed = speed < kFastCarSpeed ? kSlowCarChangeSpeed : kFastCarChangeSpeed;
-    change_.changeSpeed = std::min(change_.changeSpeed + kChangeSpeedPerStep, maxChangeSpeed);
+    const float maxChangeSpeed = speed < kFastCarSpeed ? kMaxChangeSpeedDown : kMaxChangeSpeedUp;
+    change_.changeSpeed = std::min(change_.changeSpeed + kChangeSpeedAcc, maxChangeSpeed);
   } else {
-    change_.changeSpeed = std::max(change_.changeSpeed - kChangeSpeedPerStep, kMinChangeSpeed);
+    change_.changeSpeed = std::max(change_.changeSpeed - kChangeSpeedAcc, kMinChangeSpeed);
   }
   change_.isLefting = change_.targetOffsetEnd > xOffset;
   xOffset = MoveTowards(xOffset, change_.targetOffsetEnd, change_.changeSpeed * kFixedStep);
@@ -194,6 +201,7 @@ void CarMove::ChangeLane() {
 void CarMove::ShowDrift() {
   if (!isPlayer) return;
   const float angle = std::abs(changeAngle_);
+  if (angle > kSparkAngle) isDriftShown_ = true;
   if (angle > kSparkAngle && !isCarExplode && !isSliping) Service<RaceEffects>().ShowSpark(*this, curCenterMoveDir);
   if (angle <= kTraceAngle) return;
   Service<RaceEffects>().ShowTrace(*this, -curCenterMoveDir);
@@ -204,6 +212,7 @@ void CarMove::ShowDrift() {
 
 void CarMove::HideDrift() {
   if (!isPlayer) return;
+  isDriftShown_ = false;
   Service<RaceEffects>().HideSparkAndTrace(*this);
   Service<RaceAudio>().SetDrifting(false);
   if (!propCon->isSpeedAdd && !propCon->isSpeedUp) Service<RaceCamera>().SetSpeedUpEffect(false);

@@ -9,6 +9,11 @@ namespace Marbeck::Platform {
 class BoxCollider;
 }
 
+namespace Marbeck::ScriptsPublic {
+class AnimatorManager;
+class MechaAnimatorManager;
+}  // namespace Marbeck::ScriptsPublic
+
 namespace Marbeck::ScriptsGameScene {
 
 class PropControl;
@@ -37,6 +42,8 @@ class CarMove : public Component {
   void ChangeOffsetTo(float target, bool isLock);
   bool IsInvincible() const;
   bool IsTraffic() const { return carType == CarType::NormalCar; }
+  /// The hero's place, from 0, in a table with one entry for each hero type.
+  int HeroIndex() const;
 
   /// Throws a traffic car off the road.
   void ExplodeCar();
@@ -50,7 +57,10 @@ class CarMove : public Component {
   bool isPlayer = false;
   CarType carType = CarType::NormalCar;
   /// Null on a traffic car.
-  PropControl* propCon = nullptr;
+  Handle<PropControl> propCon;
+  /// Null until the hero and its mecha are mounted, and so in a race that nobody watches.
+  Handle<AnimatorManager> animManager;
+  Handle<MechaAnimatorManager> mechaAnimManager;
 
   float startPosLen = 0;
   /// Metres driven, and metres left of the centre line.
@@ -116,12 +126,13 @@ class CarMove : public Component {
   Routine IECarSlip();
   Routine IECarVertigo(float vertigoTime);
 
-  const RoadPathManager* roadPath_ = nullptr;
+  Handle<RoadPathManager> roadPath_;
   Vec3 prePos_ = kZero;
   LaneChange change_;
   /// The body's yaw into a lane change, and how fast it grows, in degrees.
   float changeAngle_ = 0;
   float turnSpeed_ = 20;
+  bool isDriftShown_ = false;
 };
 
 }  // namespace Marbeck::ScriptsGameScene

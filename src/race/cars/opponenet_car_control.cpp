@@ -16,7 +16,7 @@ constexpr float kSettleSeconds = 6;
 constexpr float kMinSecondsInLane = 3;
 constexpr float kMaxSecondsInLane = 6;
 constexpr int kStepsBetweenLooks = 4;
-constexpr float kRayHeight = 0.8f;
+constexpr float kRayCheckUpOffset = 0.8f;
 constexpr float kForwardRaySpread = 0.7f;
 constexpr float kForwardRayLength = 10;
 constexpr float kSideRayLength = 5;
@@ -67,7 +67,7 @@ void OpponenetCarControl::ChangeOffsetRand() {
 }
 
 Vec3 OpponenetCarControl::RayOrigin() const {
-  return Object().Position() + kUp * kRayHeight;
+  return Object().Position() + kUp * kRayCheckUpOffset;
 }
 
 }  // namespace Marbeck::ScriptsGameScene

@@ -25,7 +25,7 @@ class OpponenetCarControl : public Component {
 
   /// Logs the lane decisions.
   bool isDebug_ = false;
-  CarMove* carMove_ = nullptr;
+  Handle<CarMove> carMove_;
   int checkForwarCount_ = 0;
 };
 

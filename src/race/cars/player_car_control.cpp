@@ -3,6 +3,7 @@
 #include "data/profile/player_data.h"
 #include "race/cars/car_move.h"
 #include "race/flow/car_manager.h"
+#include "race/flow/game_data.h"
 #include "race/presenters/race_audio.h"
 #include "race/presenters/race_effects.h"
 #include "race/presenters/race_hud.h"
@@ -22,6 +23,10 @@ void PlayerCarControl::Init() {
   Service<RaceEffects>().InitCar(*carMove);
   carMove->StartRun();
   preCircleCount_ = 1;
+  // The screech is a loop, and a time-out or an offer stops the cars without pausing the sounds.
+  GameData::Instance()->IsPauseChangeEvent.Connect(this, [](bool isPaused) {
+    if (isPaused) Service<RaceAudio>().SetDrifting(false);
+  });
 }
 
 void PlayerCarControl::OnFixedStep() {

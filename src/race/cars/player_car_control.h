@@ -16,8 +16,8 @@ class PlayerCarControl : public Component, public Registered<PlayerCarControl> {
   /// The share of the race, or of the endless lap, behind the car; -1 in an elimination race.
   float GetPathPercent() const;
 
-  CarMove* carMove = nullptr;
-  PropControl* propCon = nullptr;
+  Handle<CarMove> carMove;
+  Handle<PropControl> propCon;
 
  private:
   void OnCreated() override;

@@ -12,10 +12,11 @@ namespace {
 
 constexpr float kRebornSeconds = 20;
 constexpr float kNearestTipGap = 5;
-constexpr float kFarthestTipGap = 100;
+constexpr float kTipsMinDistance = 100;
 constexpr int kStepsBetweenBalancing = 40;
-constexpr float kLeaderSpeedPenalty = 20;
-constexpr float kStragglerSpeedBonus = 70;
+// How much slower than the player a car far ahead may drive, and how much faster one far behind.
+constexpr float kSpeedUpChangeValue = 20;
+constexpr float kSpeedDownChangeValue = 70;
 
 }  // namespace
 
@@ -33,7 +34,7 @@ int CarManager::GetPlayerRank() const {
 }
 
 std::vector<CarMove*> CarManager::GetCarMoveSortList() const {
-  std::vector<CarMove*> cars = carMoveList;
+  std::vector<CarMove*> cars(carMoveList.begin(), carMoveList.end());
   std::ranges::sort(cars, {}, &CarMove::moveLen);
   return cars;
 }
@@ -53,7 +54,7 @@ CarMove* CarManager::GetNearestCar(const CarMove& car) const {
 }
 
 std::vector<CarMove*> CarManager::GetOtherCars(const CarMove& car) const {
-  std::vector<CarMove*> others = carMoveList;
+  std::vector<CarMove*> others(carMoveList.begin(), carMoveList.end());
   std::erase(others, &car);
   return others;
 }
@@ -76,7 +77,7 @@ void CarManager::ShowCarBehind() const {
     if (car->moveLen < playerCarMove->moveLen && (!chaser || car->moveLen > chaser->moveLen)) chaser = car;
   }
   const float gap = chaser ? playerCarMove->moveLen - chaser->moveLen : 0;
-  if (gap <= kNearestTipGap || gap >= kFarthestTipGap) return Service<RaceHud>().HideOpponentTips();
+  if (gap <= kNearestTipGap || gap >= kTipsMinDistance) return Service<RaceHud>().HideOpponentTips();
   const float xPercent = (playerCarMove->xOffset - chaser->xOffset) / CarMove::maxXOffset + 0.5f;
   Service<RaceHud>().ShowOpponentTips(chaser->carId, xPercent, gap);
 }
@@ -87,9 +88,9 @@ void CarManager::BalanceSpeeds() {
   const CarMove& player = *playerCarMove;
   for (CarMove* car : GetOtherCars(player)) {
     if (car->moveLen > player.moveLen + aheadSpeedDownDis_) {
-      car->maxSpeed = std::max(player.speed - kLeaderSpeedPenalty, 0.0f);
+      car->maxSpeed = std::max(player.speed - kSpeedUpChangeValue, 0.0f);
     } else if (car->moveLen < player.moveLen - aheadSpeedDownDis_) {
-      car->maxSpeed = player.speed + kStragglerSpeedBonus;
+      car->maxSpeed = player.speed + kSpeedDownChangeValue;
     } else if (!car->propCon->IsBoosted()) {
       car->maxSpeed = car->origMaxSpeed;
     }

@@ -34,9 +34,9 @@ class CarManager : public Component, public Registered<CarManager> {
   /// Grants more time and a free speed-up.
   void Reborn();
 
-  /// The player first, then the opponents. Like `playerCarMove`, filled at the first frame and good for the scene.
-  std::vector<CarMove*> carMoveList;
-  CarMove* playerCarMove = nullptr;
+  /// The player first, then the opponents. Like `playerCarMove`, filled at the first frame.
+  std::vector<Handle<CarMove>> carMoveList;
+  Handle<CarMove> playerCarMove;
   GameLevelModel gameLevelModel = GameLevelModel::Rank;
   int circleCount = 1;
   int finalRank = 0;
@@ -86,7 +86,7 @@ class CarManager : public Component, public Registered<CarManager> {
   float aheadSpeedDownDis_ = 150;
 
   /// The cars that have neither finished nor been eliminated, in set-up order.
-  std::vector<CarMove*> contenders_;
+  std::vector<Handle<CarMove>> contenders_;
   float weedoutTime_ = 0;
   int changeSpeedCal_ = 0;
 };

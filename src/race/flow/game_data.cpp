@@ -35,13 +35,16 @@ void GameData::OnDisabled() {
 
 void GameData::DrawDropRewards() {
   using enum ItemType;
-  for (const ItemType fruit : {Apple, Banana, Ganoderma, Ginseng, Pear, Grape}) RewardDic[fruit] = 0;
+  RewardDic = {{Apple, 0}, {Banana, 0}, {Ganoderma, 0}, {Ginseng, 0}, {Pear, 0}, {Grape, 0}};
 
   const int level = PlayerData::Instance().GetSelectedLevel();
   const std::vector<int> rewards = LevelData::Instance().GetDropItemRewardIdList(level);
   const std::vector<int> limits = LevelData::Instance().GetDropItemRewardIdListCount(level);
   for (std::size_t i = 0; i < std::min(rewards.size(), limits.size()); ++i) {
-    RewardDic[RewardData::Instance().GetItemType(rewards[i])] = Random::Range(1, limits[i]);
+    const ItemType item = RewardData::Instance().GetItemType(rewards[i]);
+    auto entry = std::ranges::find(RewardDic, item, &std::pair<ItemType, int>::first);
+    if (entry == RewardDic.end()) entry = RewardDic.emplace(entry, item, 0);
+    entry->second = Random::Range(1, limits[i]);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "data/enums.h"
@@ -61,8 +61,8 @@ class GameData : public Component, public Registered<GameData> {
   bool IsWin = false;
   int StarCount = 0;
   std::vector<int> completeMissionIds;
-  /// The fruit that this level drops.
-  std::map<ItemType, int> RewardDic;
+  /// The fruit that this level drops, in the order in which it is granted and shown.
+  std::vector<std::pair<ItemType, int>> RewardDic;
 
   int selectedModelId = 0;
   int selectedModelLevel = 0;

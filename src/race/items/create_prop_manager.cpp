@@ -8,8 +8,10 @@
 #include "platform/core/object_pool.h"
 #include "platform/core/scene.h"
 #include "platform/text/numbers.h"
-#include "race/cars/car_move.h"
+#include "race/cars/normal_car_control.h"
 #include "race/cars/player_car_control.h"
+#include "race/items/group_item.h"
+#include "race/items/item_other_info.h"
 #include "race/items/normal_car_item.h"
 #include "race/road/road_path_manager.h"
 
@@ -26,11 +28,15 @@ constexpr float kSpawnAhead = 900;
 constexpr float kRecycleBehind = 200;
 constexpr float kBonusAhead = 100;
 
-constexpr int kBonusGroupId = 5000;
+constexpr int kInsertId = 5000;
 constexpr float kMinBonusSpacing = 200;
 
 float PlayerDistance() {
   return PlayerCarControl::Instance()->carMove->moveLen;
+}
+
+CarMove& TrafficOf(const ItemContentStru& item) {
+  return *item.selfTrans->Get<NormalCarControl>()->carMove;
 }
 
 }  // namespace
@@ -82,15 +88,17 @@ void CreatePropManager::InsertGruop() {
   const float distance = PlayerDistance();
   if (preInsertGroupLen_ > 0 && distance - preInsertGroupLen_ < kMinBonusSpacing) return;
   preInsertGroupLen_ = distance;
-  for (const ItemContentStru& item : OpenGroup(kBonusGroupId, distance + kBonusAhead))
+  for (const ItemContentStru& item : OpenGroup(kInsertId, distance + kBonusAhead)) {
     itemContentList_.push_front(item);
+  }
 }
 
 std::vector<ItemContentStru> CreatePropManager::OpenGroup(int groupId, float start) {
-  groupList_.emplace_back(Scene::Create(std::to_string(groupId), &Object()));
+  SceneObject& group = Scene::Create(std::to_string(groupId), &Object());
+  groupList_.emplace_back(group.Add<GroupItem>());
   std::vector<ItemContentStru> items = ItemGroupData::Instance().GetContentList(groupId);
   for (ItemContentStru& item : items) {
-    item.parent = groupList_.back();
+    item.parent = group;
     item.pathZ = start + item.pos.z;
   }
   return items;
@@ -116,7 +124,7 @@ void CreatePropManager::Spawn(ItemContentStru item) {
     return Log::Error("'{}' is no track item.", item.prefabName);
   }
   object->SetParent(item.parent);
-  base->SetOtherInfo(item.otherInfo);
+  ItemOtherInfo::Instance().SetOtherInfoOfTrans(*object, item.otherInfo);
   base->Init();
   NormalCarItem* traffic = object->Get<NormalCarItem>();
   if (traffic) traffic->InitNormalCarPos(item.pathZ, item.pos.x);
@@ -129,7 +137,7 @@ void CreatePropManager::RecycleItems() {
   const float limit = PlayerDistance() - kRecycleBehind;
   std::erase_if(usingItemContentList_, [&](const ItemContentStru& item) {
     if (!item.selfTrans) return true;
-    const bool isBehind = (item.isCar ? item.selfTrans->Get<CarMove>()->moveLen : item.pathZ) < limit;
+    const bool isBehind = (item.isCar ? TrafficOf(item).moveLen : item.pathZ) < limit;
     if (isBehind) Recycle(item);
     return isBehind;
   });
@@ -137,15 +145,15 @@ void CreatePropManager::RecycleItems() {
 
 void CreatePropManager::Recycle(const ItemContentStru& item) {
   SceneObject& object = *item.selfTrans;
-  if (item.isCar) object.Get<CarMove>()->isRunning = false;
+  if (item.isCar) TrafficOf(item).isRunning = false;
   object.Get<ItemBase>()->Reset();
   itemPool_->Despawn(object);
   object.SetParent(&itemPool_->Object());
 }
 
 void CreatePropManager::RecycleOldestGroup() {
-  if (groupList_.size() <= kGroupsKept || groupList_.front()->ChildCount() > 0) return;
-  groupList_.front()->Destroy();
+  if (groupList_.size() <= kGroupsKept || !groupList_.front()->IsEmpty()) return;
+  groupList_.front()->Object().Destroy();
   groupList_.pop_front();
 }
 

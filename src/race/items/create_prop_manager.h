@@ -14,6 +14,8 @@ class ObjectPool;
 
 namespace Marbeck::ScriptsGameScene {
 
+class GroupItem;
+
 /// Lays the race's item groups ahead of the player, and takes their items back once they are well behind.
 class CreatePropManager : public Component, public Registered<CreatePropManager> {
  public:
@@ -49,12 +51,12 @@ class CreatePropManager : public Component, public Registered<CreatePropManager>
   std::vector<std::string> itemGroupIDList_;
   std::size_t idListIndex_ = 0;
 
-  ObjectPool* itemPool_ = nullptr;
+  Handle<ObjectPool> itemPool_;
   /// Laid but not yet spawned, next first.
   std::deque<ItemContentStru> itemContentList_;
   std::vector<ItemContentStru> usingItemContentList_;
   /// Oldest first.
-  std::deque<Handle<SceneObject>> groupList_;
+  std::deque<Handle<GroupItem>> groupList_;
   float propGroupTotalLen_ = 0;
   float preInsertGroupLen_ = 0;
   int updateCheckCount_ = 0;

@@ -36,18 +36,14 @@ bool IsDue(const Lesson& lesson) {
 
 }  // namespace
 
-void GuideItem::Configure(int /*itemId*/, int value) {
-  curStep_ = EnumFromInt<GameGuideStep>(value).value_or(curStep_);
-}
-
 void GuideItem::GetItem(PropControl* propCon) {
   if (!propCon || !propCon->isPlayer) return;
-  if (const Lesson& lesson = kLessonByStep[static_cast<int>(curStep_)]; IsDue(lesson)) {
+  if (const Lesson& lesson = kLessonByStep[static_cast<int>(curStep)]; IsDue(lesson)) {
     GameController::Instance()->PauseGame();
     Service<RaceTutorial>().ShowGuide(lesson.guide, lesson.bubbleId);
   }
   Object().SetActive(false);
-  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide, {"Step", std::string(EnumName(curStep_))});
+  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide, {"Step", std::string(EnumName(curStep))});
 }
 
 }  // namespace Marbeck::ScriptsGameScene

@@ -11,10 +11,7 @@ class GuideItem : public ItemBase {
  public:
   void GetItem(PropControl* propCon) override;
 
- private:
-  void Configure(int itemId, int value) override;
-
-  GameGuideStep curStep_ = GameGuideStep::Left;
+  GameGuideStep curStep = GameGuideStep::Left;
 };
 
 }  // namespace Marbeck::ScriptsGameScene

@@ -2,11 +2,9 @@
 
 #include "data/tables/prop_data.h"
 #include "platform/core/fields.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/box_collider.h"
-#include "platform/text/numbers.h"
-#include "platform/text/strings.h"
+#include "race/flow/game_data.h"
 
 namespace Marbeck::ScriptsGameScene {
 namespace {
@@ -27,17 +25,12 @@ void ItemBase::Describe(Fields& fields) {
   fields("id", id);
 }
 
-void ItemBase::SetOtherInfo(std::string_view info) {
-  if (info.empty()) return;
-  const std::vector<std::string_view> pieces = Split(info, '&');
-  const std::optional<int> first = ParseInt(pieces.front());
-  const std::optional<int> second = ParseInt(pieces.back());
-  if (pieces.size() != 2 || !first || !second) return Log::Error("{} can't read the setting '{}'.", Name(), info);
-  Configure(*first, *second);
-}
-
 int ItemBase::CoinValue() const {
   return id == 0 ? 0 : PropConfigData::Instance().GetAddCoin(id);
+}
+
+void PropsBase::AddValueByID() const {
+  if (id != 0) GameData::Instance()->CollectCoins(CoinValue());
 }
 
 void PropsBase::UseAbsorbAnim(SceneObject& target) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "data/namespaces.h"
 #include "platform/core/component.h"
 
@@ -21,8 +19,6 @@ class ItemBase : public Component {
 
   void Describe(Fields& fields) override;
 
-  /// Applies the two numbers that an item group may give an item as "id&value".
-  void SetOtherInfo(std::string_view info);
   /// The item has just been placed.
   virtual void Init() {}
   /// A car touches the item; null when a magnet has pulled it in.
@@ -35,7 +31,6 @@ class ItemBase : public Component {
   int id = 0;
 
  protected:
-  virtual void Configure(int /*id*/, int /*value*/) {}
   /// What the prop table pays for this item.
   int CoinValue() const;
 };
@@ -51,6 +46,8 @@ class PropsBase : public ItemBase {
  protected:
   /// The item stays with its group until that is behind the player.
   void Hide() { Object().SetActive(false); }
+  /// Adds the item's coins to the race's.
+  void AddValueByID() const;
 
  private:
   Routine UseAbsorb(Handle<SceneObject> target);

@@ -2,6 +2,7 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/random.h"
+#include "race/cars/car_move.h"
 #include "race/flow/game_data.h"
 #include "race/flow/race_time.h"
 #include "race/presenters/race_audio.h"
@@ -32,7 +33,7 @@ void CoinProp::GetItem(PropControl* propCon) {
   SceneObject& car = propCon->Object();
   Service<RaceEffects>().PlayEffect(SceneEffect::CoinSparkle, car.Position() + car.Forward() * kSparkleLead, &car);
   if (!propCon->isPlayer) return;
-  if (id != 0) GameData::Instance()->CollectCoins(CoinValue());
+  AddValueByID();
   Service<RaceFeedback>().DropCoin(Object().Position(), 1);
   PlayRaceSound(coinType == CoinType::Big ? SoundName::GetCoin : SoundName::Get);
 }
@@ -58,11 +59,6 @@ void CommonProp::GetItem(PropControl* propCon) {
   propCon->GetProp(id);
 }
 
-void RandomProp::Configure(int itemId, int value) {
-  id = itemId;
-  propId_ = value;
-}
-
 void RandomProp::Init() {
   PropsBase::Init();
   StopRoutine("IEReset");
@@ -72,7 +68,7 @@ void RandomProp::Init() {
 void RandomProp::GetItem(PropControl* propCon) {
   if (!propCon) return;
   ShowChildren(false);
-  id = propId_ != 0 ? propId_ : GetRandomPropId(propCon->isPlayer);
+  id = propId != 0 ? propId : GetRandomPropId(propCon->isPlayer);
   propCon->GetProp(id);
   Service<RaceEffects>().PlayParticle(*propCon->carMove, CarParticleType::RandomProp, true, kBoxEffectSeconds);
   propCon->PlayOwnSound(SoundName::GetScore);

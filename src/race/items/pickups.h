@@ -33,15 +33,14 @@ class RandomProp : public PropsBase {
  public:
   void Init() override;
   void GetItem(PropControl* propCon) override;
-  void Reset() override { propId_ = 0; }
-
- private:
-  void Configure(int itemId, int value) override;
-  Routine IEReset();
-  void ShowChildren(bool isShown);
+  void Reset() override { propId = 0; }
 
   /// The prop that the item group put in, or 0 for a draw.
-  int propId_ = 0;
+  int propId = 0;
+
+ private:
+  Routine IEReset();
+  void ShowChildren(bool isShown);
 };
 
 /// A speed pad.

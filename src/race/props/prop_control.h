@@ -73,10 +73,8 @@ class PropControl : public Component {
   void PlayOwnSound(SoundName sound) const;
   void ReportHit(PropType prop) const;
 
-  ObjectPool& ItemPool() const { return *itemPool_; }
-
   bool isPlayer = false;
-  CarMove* carMove = nullptr;
+  Handle<CarMove> carMove;
   /// The mounts of the hero and of the mecha.
   Handle<SceneObject> carTrans;
   Handle<SceneObject> shapeShiftTrans;
@@ -111,7 +109,8 @@ class PropControl : public Component {
   void ResetScale();
   Routine IEWaitForPlayParticle();
   Routine IEWaitForChangeToCar();
-  Routine IEChangeToCar();
+  void ChangeToCar();
+  Routine IEChangeToCar(float attackSeconds);
   void ShowTransformation(bool isBig);
   void SetPropLock(bool isLocked) const;
 
@@ -135,7 +134,7 @@ class PropControl : public Component {
   Routine IEInvincible();
   void ChangeColorAnim(float alpha);
 
-  ObjectPool* itemPool_ = nullptr;
+  Handle<ObjectPool> itemPool_;
   Handle<SceneObject> magnetCheckGO_;
   Handle<WornWeapon> fireBalls_;
   Handle<WornWeapon> gloves_;

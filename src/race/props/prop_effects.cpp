@@ -186,16 +186,19 @@ Routine PropControl::IEWaitForPlayParticle() {
 
 Routine PropControl::IEWaitForChangeToCar() {
   co_await CountDownWhileRacing(shapeShftTime_);
-  co_await IEChangeToCar();
+  ChangeToCar();
 }
 
-Routine PropControl::IEChangeToCar() {
-  const int hero = std::clamp(IDTool::GetModelType(carMove->carId), 1, IDTool::kHeroTypeCount);
-  const ClosingAttack attack = kClosingAttackByHero[hero - 1];
+void PropControl::ChangeToCar() {
+  const ClosingAttack& attack = kClosingAttackByHero[carMove->HeroIndex()];
   if (attack.effect) PlayParticle(*attack.effect, kAttackEffectSeconds);
   Service<RaceHeroes>().Play(*carMove, HeroMotion::MechaAttack);
 
-  co_await WaitSeconds(attack.seconds);
+  StartRoutine(IEChangeToCar(attack.seconds));
+}
+
+Routine PropControl::IEChangeToCar(float attackSeconds) {
+  co_await WaitSeconds(attackSeconds);
 
   StopParticle(CarParticleType::ShapeSpeedUp);
   ShowTransformation(false);

@@ -89,8 +89,9 @@ void PropControl::StartMissile(int count) {
 }
 
 Routine PropControl::IEStartMissile(int count) {
-  std::vector<CarMove*> targets = CarManager::Instance()->GetPreCarList(*carMove, count);
-  targets.resize(count, nullptr);
+  const std::vector<CarMove*> ahead = CarManager::Instance()->GetPreCarList(*carMove, count);
+  std::vector<Handle<CarMove>> targets(ahead.begin(), ahead.end());
+  targets.resize(count);
   for (CarMove* target : targets) {
     if (auto* missile = Spawn<MissileBehaviour>("MissileBehaviour")) {
       missile->Launch(carMove->moveLen + kMuzzleMetres, carMove->xOffset, target, carMove->xOffset);

@@ -9,6 +9,15 @@
 
 namespace Marbeck::ScriptsGameScene {
 
+void BehaviourBase::Init(PropControl& owner) {
+  itemPool_ = ObjectPool::Find("ItemPool");
+  selfPropControl_ = owner;
+}
+
+PropControl& BehaviourBase::Owner() const {
+  return *selfPropControl_;
+}
+
 void BehaviourBase::OnCreated() {
   BoxCollider* collider = Get<BoxCollider>();
   if (!collider) return;
@@ -24,9 +33,8 @@ void BehaviourBase::OnTouch(CarMove& car) {
 }
 
 void BehaviourBase::Recycle() {
-  ObjectPool& pool = Owner().ItemPool();
-  pool.Despawn(Object());
-  Object().SetParent(&pool.Object());
+  itemPool_->Despawn(Object());
+  Object().SetParent(&itemPool_->Object());
 }
 
 bool BehaviourBase::IsOwner(const CarMove& car) const {

@@ -5,6 +5,10 @@
 #include "data/namespaces.h"
 #include "platform/core/component.h"
 
+namespace Marbeck::Platform {
+class ObjectPool;
+}
+
 namespace Marbeck::ScriptsGameScene {
 
 class CarMove;
@@ -13,7 +17,7 @@ class PropControl;
 /// A pooled weapon, which knows who launched it and which cars its collider touches.
 class BehaviourBase : public Component {
  public:
-  void Init(PropControl& owner) { selfPropControl_ = &owner; }
+  void Init(PropControl& owner);
   /// Goes back to the pool.
   void Recycle();
 
@@ -23,7 +27,7 @@ class BehaviourBase : public Component {
   virtual void OnTouchOwner() {}
   virtual void OnTouchTraffic(CarMove& /*traffic*/) {}
 
-  PropControl& Owner() const { return *selfPropControl_; }
+  PropControl& Owner() const;
   bool IsOwner(const CarMove& car) const;
   std::vector<CarMove*> CarsWithin(float radius) const;
   /// Blows a traffic car away; the player is paid its coins.
@@ -33,7 +37,8 @@ class BehaviourBase : public Component {
   void OnCreated() override;
   void OnTouch(CarMove& car);
 
-  PropControl* selfPropControl_ = nullptr;
+  Handle<ObjectPool> itemPool_;
+  Handle<PropControl> selfPropControl_;
 };
 
 }  // namespace Marbeck::ScriptsGameScene

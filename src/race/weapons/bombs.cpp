@@ -12,9 +12,10 @@
 namespace Marbeck::ScriptsGameScene {
 namespace {
 
-constexpr float kBlastRadius = 20;
+constexpr float kEffectRadius = 20;
 
-constexpr float kMineClimbPerStep = 100 * Time::kFixedStep;
+constexpr float kMineUpSpeed = 100;
+constexpr float kMineClimbPerStep = kMineUpSpeed * Time::kFixedStep;
 constexpr float kMineCeiling = 50;
 constexpr float kMineHiddenMetres = 15;
 constexpr float kMineLead = 50;
@@ -22,7 +23,7 @@ constexpr float kMineBlastHeight = 1.5f;
 constexpr float kMineJoltLead = 45;
 constexpr float kMineJoltDistance = 50;
 
-constexpr float kFlySeconds = 1;
+constexpr float kFlyTime = 1;
 constexpr float kFlyBlastHeight = 0.3f;
 
 }  // namespace
@@ -59,7 +60,7 @@ void MineBehaviour::Explode(Vec3 roadPoint) {
   const bool isNearOwner = glm::distance(Object().Position(), Owner().Object().Position()) < kMineJoltDistance;
   if (playerLead >= 0 && playerLead < kMineJoltLead && isNearOwner) Service<RaceCamera>().Jolt();
 
-  for (CarMove* car : CarsWithin(kBlastRadius)) {
+  for (CarMove* car : CarsWithin(kEffectRadius)) {
     if (car->IsTraffic()) {
       Strike(*car);
     } else {
@@ -81,14 +82,14 @@ void FlyBmobBehaviour::Launch(Vec3 startPos, Vec3 endPos) {
 
 void FlyBmobBehaviour::OnFixedStep() {
   flownSeconds_ += Time::kFixedStep;
-  Object().SetPosition(Lerp(startPos_, endPos_, flownSeconds_ / kFlySeconds));
-  if (flownSeconds_ >= kFlySeconds) Explode();
+  Object().SetPosition(Lerp(startPos_, endPos_, flownSeconds_ / kFlyTime));
+  if (flownSeconds_ >= kFlyTime) Explode();
 }
 
 void FlyBmobBehaviour::Explode() {
   Service<RaceEffects>().PlayEffect(SceneEffect::BombBlast, endPos_ + kUp * kFlyBlastHeight, nullptr);
   PlayRaceSound(SoundName::MissileExplode);
-  for (CarMove* car : CarsWithin(kBlastRadius)) {
+  for (CarMove* car : CarsWithin(kEffectRadius)) {
     if (!car->isRunning || IsOwner(*car)) continue;
     if (car->IsTraffic()) {
       Strike(*car);

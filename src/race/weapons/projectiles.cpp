@@ -17,16 +17,16 @@ using Time::kFixedStep;
 constexpr float kAccelerationPerStep = 2;
 constexpr float kTurnRate = 10;
 
-constexpr float kMissileTopSpeed = 200;
-constexpr float kMissileRange = 300;
+constexpr float kMissileMaxSpeed = 200;
+constexpr float kMissileMaxLen = 300;
 constexpr float kHomingDistance = 20;
 constexpr float kHomingRate = 40;
 constexpr float kChaseLaneRate = 10;
 constexpr float kKeepLaneRate = 8;
-constexpr float kMissileBlastRadius = 5;
+constexpr float kMissileEffectRadius = 5;
 constexpr float kMissileBlastHeight = 0.3f;
 
-constexpr float kShellRange = 400;
+constexpr float kShellMaxLen = 400;
 constexpr float kShellHalfTurnSeconds = 0.5f;
 constexpr float kShellBurstHeight = 3;
 
@@ -71,7 +71,7 @@ void MissileBehaviour::OnFixedStep() {
   } else {
     xOffset = Lerp(xOffset, mOffset_, kFixedStep * kKeepLaneRate);
   }
-  FlyAlongRoad(kMissileTopSpeed, kMissileRange);
+  FlyAlongRoad(kMissileMaxSpeed, kMissileMaxLen);
 }
 
 void MissileBehaviour::OnTouchRival(CarMove& rival) {
@@ -86,7 +86,7 @@ void MissileBehaviour::Explode() {
   const Vec3 position = Object().Position();
   Service<RaceEffects>().PlayEffect(SceneEffect::MissileBlast, position + kUp * kMissileBlastHeight, nullptr);
   Service<RaceEffects>().BaozhaFx(position);
-  for (CarMove* car : CarsWithin(kMissileBlastRadius)) {
+  for (CarMove* car : CarsWithin(kMissileEffectRadius)) {
     if (car->IsTraffic()) {
       Strike(*car);
     } else if (!IsOwner(*car)) {
@@ -116,7 +116,7 @@ void TurtleShellBehaviour::OnDisabled() {
 }
 
 void TurtleShellBehaviour::OnFixedStep() {
-  FlyAlongRoad(maxSpeed_, kShellRange);
+  FlyAlongRoad(maxSpeed_, kShellMaxLen);
 }
 
 void TurtleShellBehaviour::OnTouchRival(CarMove& rival) {

@@ -31,7 +31,7 @@ class MissileBehaviour : public Projectile {
   void OnTouchTraffic(CarMove& traffic) override;
   void Explode();
 
-  CarMove* targetCarMove_ = nullptr;
+  Handle<CarMove> targetCarMove_;
   float mOffset_ = 0;
 };
 

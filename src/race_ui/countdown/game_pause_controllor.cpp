@@ -11,7 +11,7 @@
 namespace Marbeck::ScriptsUI {
 
 void GamePauseControllor::Init() {
-  CloseOnClick("ContinueButton", SoundName::ButtonClick);
+  OnSilentClick("ContinueButton", [this] { ContinueBtnOnClick(); });
   OnClick("RestartButton", RestartBtnOnClick);
   OnClick("BackButton", BackMainUIBtnOnClick);
 }

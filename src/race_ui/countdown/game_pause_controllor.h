@@ -11,9 +11,10 @@ class GamePauseControllor : public UIBoxBase {
   void Show() override;
   /// Leads on to the resume countdown.
   void Hide() override;
-  void Back() override { Close(SoundName::ButtonClick); }
+  void Back() override { ContinueBtnOnClick(); }
 
  private:
+  void ContinueBtnOnClick() { Close(SoundName::ButtonClick); }
   static void RestartBtnOnClick();
   static void BackMainUIBtnOnClick();
 };

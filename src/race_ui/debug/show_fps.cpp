@@ -14,7 +14,7 @@ void ShowFPS::Describe(Fields& fields) {
 
 void ShowFPS::OnFirstFrame() {
   Object().KeepAcrossScenes();
-  lastInterval_ = Time::Real();
+  f_LastInterval = Time::Real();
   label_ = AddDebugLabel(Object(), {10, 10}, {200, 200});
   label_->color = Rgb(0xff0000);
   label_->fontSize = 20;
@@ -22,12 +22,12 @@ void ShowFPS::OnFirstFrame() {
 }
 
 void ShowFPS::OnFrame() {
-  ++frames_;
-  const double elapsed = Time::Real() - lastInterval_;
+  ++i_Frames;
+  const double elapsed = Time::Real() - f_LastInterval;
   if (elapsed <= f_UpdateInterval) return;
-  Print(frames_ / elapsed);
-  frames_ = 0;
-  lastInterval_ = Time::Real();
+  Print(i_Frames / elapsed);
+  i_Frames = 0;
+  f_LastInterval = Time::Real();
 }
 
 void ShowFPS::Print(double fps) {

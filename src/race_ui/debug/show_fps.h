@@ -22,8 +22,8 @@ class ShowFPS : public Component {
   void Print(double fps);
 
   Handle<Text> label_;
-  double lastInterval_ = 0;
-  int frames_ = 0;
+  double f_LastInterval = 0;
+  int i_Frames = 0;
 };
 
 }  // namespace Marbeck::ScriptsGameScene

@@ -16,7 +16,8 @@ constexpr float kWheelSearchDelay = 0.1f;
 constexpr size_t kWheelCount = 4;
 constexpr float kHighJetLift = 4.5f;
 
-constexpr std::array<Vec3, IDTool::kHeroTypeCount> kWheelOffsetByHero{{
+/// From a wheel to its drift effects, by hero.
+constexpr std::array<Vec3, IDTool::kHeroTypeCount> kEffectOfsetVec{{
     {0, -0.56f, -0.28f},
     {0, -0.45f, -0.2f},
     {0, -0.8f, -0.4f},
@@ -43,7 +44,8 @@ std::string_view TemplateOf(CarParticleType type) {
   return {};
 }
 
-bool HasHighJets(int modelType) {
+bool HasHighJets(const CarMove& car) {
+  const int modelType = IDTool::GetModelType(car.carId);
   return modelType == 2 || modelType == 5;
 }
 
@@ -58,15 +60,11 @@ void CarParticleControl::Init() {
   particleTable_.clear();
 }
 
-int CarParticleControl::ModelType() const {
-  return std::clamp(IDTool::GetModelType(Get<CarMove>()->carId), 1, IDTool::kHeroTypeCount);
-}
-
 void CarParticleControl::PlayParticle(CarParticleType particleType, bool autoStop, float waitTime) {
   if (particleTable_.contains(particleType)) return;
   SceneObject* effect = carParticlePool_->Spawn(TemplateOf(particleType));
   if (!effect) return;
-  const bool isLifted = particleType == CarParticleType::ShapeSpeedUp && HasHighJets(ModelType());
+  const bool isLifted = particleType == CarParticleType::ShapeSpeedUp && HasHighJets(*Get<CarMove>());
   effect->SetParent(&Object());  // which makes it grow with the car
   effect->SetLocalPosition(CarManager::carBackOffset + kUp * (isLifted ? kHighJetLift : 0));
   effect->SetLocalRotation(kNoRotation);
@@ -92,7 +90,7 @@ SceneObject* CarParticleControl::SpawnAtWheel(std::string_view templateName, con
   SceneObject* effect = carParticlePool_->Spawn(templateName);
   effect->SetParent(&Object());
   effect->SetActive(false);
-  effect->SetPosition(wheel.Position() + kWheelOffsetByHero[ModelType() - 1]);
+  effect->SetPosition(wheel.Position() + kEffectOfsetVec[Get<CarMove>()->HeroIndex()]);
   // Wheels differ in size, and what a tyre leaves behind belongs on the road.
   effect->Find("Contact")->SetLocalPosition(-kUp * effect->LocalPosition().y);
   return effect;

@@ -36,7 +36,6 @@ class CarParticleControl : public Component {
   void OnCreated() override;
   void LoadCarRunParticle();
   SceneObject* SpawnAtWheel(std::string_view templateName, const SceneObject& wheel);
-  int ModelType() const;
 
   Handle<ObjectPool> carParticlePool_;
   std::map<CarParticleType, Handle<SceneObject>> particleTable_;

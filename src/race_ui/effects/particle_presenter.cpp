@@ -3,6 +3,7 @@
 #include "data/game_gui.h"
 #include "race/cars/car_move.h"
 #include "race_ui/effects/car_particle_control.h"
+#include "race_ui/effects/fx_explosion.h"
 #include "race_ui/effects/scene_particle_controller.h"
 
 namespace Marbeck::ScriptsGameScene {

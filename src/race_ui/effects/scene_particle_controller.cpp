@@ -1,6 +1,5 @@
 #include "race_ui/effects/scene_particle_controller.h"
 
-#include "platform/render/particles/particle_system.h"
 #include "ui/shell/quality_setting.h"
 
 namespace Marbeck::ScriptsGameScene {
@@ -30,11 +29,6 @@ Routine SceneParticleController::IEPlay(Handle<SceneObject> effect, float delay)
   if (effect) effect->SetActive(true);
   co_await WaitSeconds(delay + kEffectSeconds);
   --particleCount_;
-}
-
-void FxExplosion::FireAt(Vec3 explosionPos) {
-  Object().SetPosition(explosionPos);
-  Get<ParticleSystem>()->Play();
 }
 
 }  // namespace Marbeck::ScriptsGameScene

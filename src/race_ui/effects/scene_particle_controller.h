@@ -26,15 +26,4 @@ class SceneParticleController : public Component, public Registered<SceneParticl
   int particleCount_ = 0;
 };
 
-/// The scene's one flash of impact, which is moved to each new blast or hit.
-class FxExplosion : public Component, public Registered<FxExplosion> {
- public:
-  void BaozhaFx() { FireAt(SceneParticleController::Instance()->baozha); }
-  void ExplosionFx() { FireAt(SceneParticleController::Instance()->explosion); }
-
- private:
-  void OnCreated() override { RegisterInstance(); }
-  void FireAt(Vec3 explosionPos);
-};
-
 }  // namespace Marbeck::ScriptsGameScene

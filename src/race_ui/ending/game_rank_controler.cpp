@@ -25,7 +25,7 @@ bool IsWeedout() {
 
 /// Cars with equal times, which are all those still driving, keep their order by distance.
 std::vector<CarMove*> FinalOrder() {
-  std::vector<CarMove*> cars = CarManager::Instance()->carMoveList;
+  std::vector<CarMove*> cars = CarManager::Instance()->GetCarMoveSortList();
   std::ranges::sort(cars, {},
                     [](const CarMove* car) { return std::pair(IsWeedout() ? 0 : car->runningTime, -car->moveLen); });
   return cars;

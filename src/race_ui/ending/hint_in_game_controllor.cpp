@@ -32,7 +32,11 @@ void HintInGameControllor::Celebrate() {
   PlaySound(SoundName::WinCheer);
   PlaySound(SoundName::CompleteLevel);
   Grow(Part("psWin/Banner"), Ease::OutBack);
-  CallAfter(kFireworksDelay, [this] { Part<ParticleSystem>("psLihua").Play(); });
+  CallAfter(kFireworksDelay, [this] { DelayPlayLihua(); });
+}
+
+void HintInGameControllor::DelayPlayLihua() const {
+  Part<ParticleSystem>("psLihua").Play();
 }
 
 void HintInGameControllor::Show() {

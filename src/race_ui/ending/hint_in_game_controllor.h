@@ -23,6 +23,7 @@ class HintInGameControllor : public UIBoxBase, public Registered<HintInGameContr
   static constexpr float kHintSeconds = 2;
 
   void Celebrate();
+  void DelayPlayLihua() const;
   Routine IEDelayHide();
 
   HideEventHander HideHintTextEvent;

@@ -34,6 +34,10 @@ std::string ScoreText(bool isWin) {
 void LevelResultPanel::ShowWin(const LevelRewards& rewards) {
   ShowOutcome(true);
   SetText("textLevelCoinCount", rewards.coins);
+  SetProps(rewards);
+}
+
+void LevelResultPanel::SetProps(const LevelRewards& rewards) const {
   const std::vector<SceneObject*>& slots = Part("Drops").Children();
   for (std::size_t i = 0; i < std::min(slots.size(), rewards.drops.size()); ++i) {
     const auto [item, count] = rewards.drops[i];
@@ -75,7 +79,10 @@ Routine LevelResultPanel::ShowLevelModeAni(int starCount) {
   halves.Park();
   halves.SlideIn();
   co_await WaitSeconds(GlobalConst::PlayTime);
+  co_await ShowStartEffect(starCount);
+}
 
+Routine LevelResultPanel::ShowStartEffect(int starCount) {
   const SceneObject& stars = Part("Stars");
   for (int i = 0; i < std::min(starCount, stars.ChildCount()); ++i) co_await LandStar(*stars.Child(i)->Find("Front"));
   if (starCount > 0 && QualitySetting::IsHighQuality()) co_await WaitSeconds(kStarRestSeconds);

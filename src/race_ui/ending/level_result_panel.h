@@ -16,6 +16,8 @@ class LevelResultPanel : public UIView {
  private:
   void ShowOutcome(bool isWin);
   void ShowHero(bool isWin);
+  void SetProps(const LevelRewards& rewards) const;
+  Routine ShowStartEffect(int starCount);
   Routine LandStar(SceneObject& star);
 
   ScreenCloner screens_;

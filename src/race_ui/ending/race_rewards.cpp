@@ -21,7 +21,7 @@
 namespace Marbeck::ScriptsUI {
 namespace {
 
-constexpr int kLastLevel = 40;
+constexpr int kMaxLevel = 40;
 
 /// Gives the number of coins.
 int GrantPickups() {
@@ -65,7 +65,7 @@ void CountForActivities(int distance) {
 bool AdvanceFrontier(int wonLevel) {
   PlayerData& profile = PlayerData::Instance();
   if (profile.GetCurrentChallengeLevel() != wonLevel) return false;
-  profile.SetCurrentChallengeLevel(std::min(wonLevel + 1, kLastLevel));
+  profile.SetCurrentChallengeLevel(std::min(wonLevel + 1, kMaxLevel));
   return GlobalConst::UnlockWujinLevel() == wonLevel + 1 && !PlatformSetting::GetOrCreate().IsReviewEdition();
 }
 

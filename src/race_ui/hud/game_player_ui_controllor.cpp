@@ -34,7 +34,7 @@ CarMove& PlayerCar() {
 }
 
 void AnimateHero(void (AnimatorManager::*motion)()) {
-  if (auto* hero = PlayerCar().propCon->carTrans->GetInChildren<AnimatorManager>()) (hero->*motion)();
+  if (AnimatorManager* hero = PlayerCar().animManager) (hero->*motion)();
 }
 
 int Frontier() {

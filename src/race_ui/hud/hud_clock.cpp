@@ -49,11 +49,15 @@ void HudClock::ShowTime(bool isShown) {
 void HudClock::OnFrame() {
   if (!isShowTime) return;
   textTime->text = SecondsToTimeStr(RemainingTime());
-  if (RemainingTime() < kCountedSeconds + 2 * Time::Delta() && !IsRaceOver()) StartRoutine(IETimeDown());
+  if (RemainingTime() < kCountedSeconds + 2 * Time::Delta() && !IsRaceOver()) StartTimeDown();
+}
+
+void HudClock::StartTimeDown() {
+  ShowTime(false);
+  StartRoutine(IETimeDown());
 }
 
 Routine HudClock::IETimeDown() {
-  ShowTime(false);
   int shown = static_cast<int>(RemainingTime());
   ShowDigit(shown);
   while (true) {

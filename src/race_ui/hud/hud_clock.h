@@ -21,6 +21,7 @@ class HudClock : public Component {
   void OnFrame() override;
 
   void ShowTime(bool isShown);
+  void StartTimeDown();
   Routine IETimeDown();
   void ShowDigit(int seconds) const;
   void StopTimeDown();

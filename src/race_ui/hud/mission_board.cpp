@@ -63,7 +63,7 @@ void MissionBoard::AddMission(int id, int target, SceneObject& slot) {
   slot.SetActive(true);
   slot.Find<Text>("Desc")->text = missions.GetGameDes(id);
   SetIcon(*slot.Find("Icon"), missions.GetIcon(id));
-  ShowCount(missionList.back());
+  SetMissionItemData(missionList.back(), false);
   Watch(missionList.back());
 }
 
@@ -86,15 +86,16 @@ void MissionBoard::SetProgress(MissionType type, float value) {
   const auto mission = std::ranges::find(missionList, type, &MissionStruct::type);
   if (mission == missionList.end()) return;
   mission->curNum = value;
-  ShowCount(*mission);
-  if (CountsUp(type) && value >= mission->maxNum) Complete(*mission);
+  SetMissionItemData(*mission, CountsUp(type));
 }
 
-void MissionBoard::ShowCount(const MissionStruct& mission) {
+void MissionBoard::SetMissionItemData(MissionStruct& mission, bool isWithComplete) {
+  // The counter's label draws the "I" as a slash.
   mission.showTrans->Find<Text>("Count")->text =
       mission.type == LimitTime
           ? SecondsAndHundredths(mission.curNum)
-          : fmt::format("{}/{}", static_cast<int>(mission.curNum), static_cast<int>(mission.maxNum));
+          : fmt::format("{}I{}", static_cast<int>(mission.curNum), static_cast<int>(mission.maxNum));
+  if (isWithComplete && mission.curNum >= mission.maxNum) Complete(mission);
 }
 
 void MissionBoard::CheckMission() {

@@ -41,7 +41,7 @@ class MissionBoard : public Component, public Registered<MissionBoard> {
   void ShowRemainingTime();
   /// Updates the first mission of that type, if there is one.
   void SetProgress(MissionType type, float value);
-  static void ShowCount(const MissionStruct& mission);
+  static void SetMissionItemData(MissionStruct& mission, bool isWithComplete);
   static bool IsMetAtTheEnd(const MissionStruct& mission);
   static void Complete(MissionStruct& mission);
 

@@ -113,6 +113,8 @@ void UIItemData::CompleteUse() {
 }
 
 void UIItemData::Fire() {
+  // A slow wallet may answer when the cars are gone.
+  if (!PlayerProps().IsActive()) return;
   PlayerProps().UsePropByType(item_->prop);
   ShowClippedEffect();
 }

@@ -1,9 +1,6 @@
 #include "race_ui/models/hero_models.h"
 
-#include <algorithm>
-
 #include "data/game_gui.h"
-#include "platform/core/templates.h"
 #include "platform/render/model.h"
 #include "race/cars/car_move.h"
 #include "race/props/prop_control.h"
@@ -29,10 +26,12 @@ void Simplify(const SceneObject& mount, float detail) {
 }  // namespace
 
 void HeroModels::Mount(CarMove& car, SceneObject& heroMount, SceneObject& mechaMount) {
-  const int index = std::clamp(IDTool::GetModelType(car.carId), 1, IDTool::kHeroTypeCount) - 1;
   const GameGUI& templates = GameGUI::Instance();
-  if (auto* hero = Templates::Instantiate<AnimatorManager>(templates.character[index], &heroMount)) hero->Init();
-  Templates::Instantiate(templates.characterBig[index], &mechaMount);
+  screens.ShowScreen(templates.character[car.HeroIndex()], &heroMount);
+  screens.ShowScreen(templates.characterBig[car.HeroIndex()], &mechaMount);
+  car.animManager = heroMount.GetInChildren<AnimatorManager>();
+  car.mechaAnimManager = mechaMount.GetInChildren<MechaAnimatorManager>();
+  if (car.animManager) car.animManager->Init();
   for (PlayerWheelsRotation* wheel : heroMount.AllInChildren<PlayerWheelsRotation>()) wheel->runCar = &car;
   const float detail = car.isPlayer ? kPlayerDetail : kOpponentDetail;
   Simplify(heroMount, detail);
@@ -40,8 +39,8 @@ void HeroModels::Mount(CarMove& car, SceneObject& heroMount, SceneObject& mechaM
 }
 
 void HeroModels::Play(CarMove& car, HeroMotion motion) {
-  auto* hero = car.propCon->carTrans->GetInChildren<AnimatorManager>();
-  auto* mecha = car.propCon->shapeShiftTrans->GetInChildren<MechaAnimatorManager>();
+  AnimatorManager* hero = car.animManager;
+  MechaAnimatorManager* mecha = car.mechaAnimManager;
   if (!hero || !mecha) return;
   switch (motion) {
     case HeroMotion::Setting:

@@ -2,6 +2,7 @@
 
 #include "data/namespaces.h"
 #include "race/presenters/race_models.h"
+#include "ui/boxes/screen_cloner.h"
 
 namespace Marbeck::ScriptsGameScene {
 
@@ -11,6 +12,8 @@ class HeroModels : public RaceHeroes {
   void Mount(CarMove& car, SceneObject& heroMount, SceneObject& mechaMount) override;
   void Play(CarMove& car, HeroMotion motion) override;
   void SetOpacity(CarMove& car, float alpha) override;
+
+  ScreenCloner screens;
 };
 
 }  // namespace Marbeck::ScriptsGameScene

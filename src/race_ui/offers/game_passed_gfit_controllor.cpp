@@ -67,11 +67,11 @@ void GamePassedGfitControllor::SaveData() {
   PlayerData& profile = PlayerData::Instance();
   iCurLevel = profile.GetSelectedLevel();
   iStarCount = GameData::Instance()->StarCount;
-  iCurStarCount = profile.GetLevelStarState(iCurLevel) + 1;
+  iCurStarCount = std::clamp(profile.GetLevelStarState(iCurLevel), 0, iStarCount) + 1;
   if (HasStarLeft()) profile.SetLevelStarState(iCurLevel, iStarCount);
   for (int star = iCurStarCount; star <= iStarCount; ++star) {
     for (const StarReward& reward : RewardsOf(star, iCurLevel)) {
-      VelmoraWalletItem::AddItem(reward.item, reward.count, "Game Passed Gift", EnumName(shownBag_.offer));
+      VelmoraWalletItem::AddItem(reward.item, reward.count, "Game Passed Gift", EnumName(passGameGiftJsonTpye));
     }
   }
 }
@@ -115,17 +115,18 @@ void GamePassedGfitControllor::SetStarGiftBox() {
 
 void GamePassedGfitControllor::SetPassedGiftBox() {
   if (bagsToCome_.empty()) return Hide();
-  shownBag_ = bagsToCome_.front();
+  passGameGiftJsonTpye = bagsToCome_.front().offer;
+  bagEvent_ = bagsToCome_.front().event;
   bagsToCome_.pop_front();
-  CollectInfoEvent::SendGiftEvent(shownBag_.event, GiftEventType::Show);
-  CollectInfoEvent::SendGiftEvent(shownBag_.event, GiftEventType::Auto);
-  FillOffer(shownBag_.offer);
+  CollectInfoEvent::SendGiftEvent(bagEvent_, GiftEventType::Show);
+  CollectInfoEvent::SendGiftEvent(bagEvent_, GiftEventType::Auto);
+  FillOffer(passGameGiftJsonTpye);
   SetShown("CloseButton", true);
-  ShowClosedGift(PayJsonData::Instance().GetGiftTitle(shownBag_.offer), "giftbox_pay");
+  ShowClosedGift(PayJsonData::Instance().GetGiftTitle(passGameGiftJsonTpye), "giftbox_pay");
 }
 
 void GamePassedGfitControllor::ShowClosedGift(std::string title, std::string_view icon) {
-  SetText("Title", std::move(title));
+  SetBoxTitle(std::move(title));
   SetIcon("imageGiftBoxIcon", icon);
   SetShown("goGiftBox", true);
   SetShown("goGiftItems", false);
@@ -138,7 +139,7 @@ void GamePassedGfitControllor::GetOnClick() {
   if (!HasStarLeft()) {
     // The bags aren't on sale: pressing one is only reported.
     SetTouchable("GetButton", false);
-    return CollectInfoEvent::SendGiftEvent(shownBag_.event, GiftEventType::Click);
+    return CollectInfoEvent::SendGiftEvent(bagEvent_, GiftEventType::Click);
   }
   StopAllRoutines();
   if (IsShowingItems) PassStar();

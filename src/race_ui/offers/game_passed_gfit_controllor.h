@@ -19,6 +19,7 @@ class GamePassedGfitControllor : public OfferBox, public Registered<GamePassedGf
 
   /// Stores the race's stars if they beat the level's record, and grants the reward of each new one.
   void SaveData();
+  void SetBoxTitle(std::string title) const { SetText("Title", std::move(title)); }
 
  private:
   struct Bag {
@@ -45,7 +46,9 @@ class GamePassedGfitControllor : public OfferBox, public Registered<GamePassedGf
   int iCurStarCount = 1;
   bool IsShowingItems = false;
   std::deque<Bag> bagsToCome_;
-  Bag shownBag_{PayType::RewardsGift3Stars, CollectInfoEvent::EventType::Gift_3Start};
+  /// The bag shown last.
+  PayType passGameGiftJsonTpye = PayType::RewardsGift3Stars;
+  CollectInfoEvent::EventType bagEvent_ = CollectInfoEvent::EventType::Gift_3Start;
 };
 
 }  // namespace Marbeck::ScriptsUI

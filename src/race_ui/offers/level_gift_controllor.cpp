@@ -29,8 +29,8 @@ LevelGiftControllor::LevelGiftControllor() : OfferBox(kButtons) {}
 void LevelGiftControllor::Init() {
   RegisterInstance();
   OnButton("BuyButton", [this] { BuyOnClick(); });
-  OnButton("CancelButton", [this] { Hide(); });
-  OnButton("CloseButton", [this] { Hide(); }, SoundName::CloseBtClick);
+  OnButton("CancelButton", [this] { CancelOnClick(); });
+  OnButton("CloseButton", [this] { CancelOnClick(); }, SoundName::CloseBtClick);
 }
 
 void LevelGiftControllor::Show(PayType payItemType, GiftBuyEventHandler e, bool showCountDown) {
@@ -73,15 +73,17 @@ void LevelGiftControllor::StopCountDown() {
 }
 
 void LevelGiftControllor::BuyOnClick() {
-  if (IsFree()) return TakeFreeGift();
+  if (IsFree()) return GetGiftPayCallBack("Success");
   StopCountDown();
   PurchaseRedirector::OpenCashPurchase(payJsonType, "level_gift");
   Report("Confirmation times");
 }
 
-void LevelGiftControllor::TakeFreeGift() {
+void LevelGiftControllor::GetGiftPayCallBack(std::string_view result) {
+  if (result != "Success") return;
   PlayerData& profile = PlayerData::Instance();
   profile.SetYizeGiftGetedState(profile.GetSelectedLevel(), true);
+  if (!IsFree()) Report("Payment times");
   GrantOfferItems(payJsonType, "Level Gift", std::string(EnumName(payJsonType)) + "_");
   Hide();
   if (const auto onTaken = std::exchange(GiftBuyEvent, nullptr)) onTaken();

@@ -15,6 +15,8 @@ class LevelGiftControllor : public OfferBox, public Registered<LevelGiftControll
   void Show() override;
   void Hide() override;
   void Back() override { Close(SoundName::ButtonClick); }
+  /// Hands the gift over if `result` is "Success".
+  void GetGiftPayCallBack(std::string_view result);
 
  private:
   bool IsFree() const { return payJsonType == PayType::FreeInnerGameGift; }
@@ -22,7 +24,7 @@ class LevelGiftControllor : public OfferBox, public Registered<LevelGiftControll
   void CountDownIECall() const;
   void StopCountDown();
   void BuyOnClick();
-  void TakeFreeGift();
+  void CancelOnClick() { Hide(); }
 
   PayType payJsonType = PayType::InnerGameGift;
   GiftBuyEventHandler GiftBuyEvent;
