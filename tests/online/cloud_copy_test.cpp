@@ -27,7 +27,8 @@ TEST_F(CloudCopy, TwoDevicesFollowEachOther) {
   EXPECT_THAT(line.Requests(kWriteRoute).back().body,
               testing::Eq(fmt::format(R"({{"app_key":"{}","account":"{}","token":"{}","data":{}}})", kAppKey, kAnn,
                                       VelmoraAuthSession::Token(), Profile().ExportJson())));
-  EXPECT_TRUE(Profile().GetNewPlayerState());
+  Sync();
+  EXPECT_TRUE(Profile().GetNewPlayerState()) << "the device's own copy ended the tutorial";
 
   SwitchToDevice("tablet");
   LogIn();

@@ -1,9 +1,11 @@
 #include "platform/core/enum_names.h"
+#include "platform/text/date_time.h"
 #include "shop/gifts/auto_gift_checker.h"
 #include "shop/offers/pay_json_data.h"
 #include "tests/play/shop_test.h"
 #include "tools/driver/samples.h"
 #include "ui/navigation/box_manager.h"
+#include "ui/shell/loading_page.h"
 
 namespace Marbeck {
 namespace {
@@ -114,7 +116,7 @@ TEST_F(OfferPopups, TheTapGameRunsOutUnlessElevenTapsHoldItAndIsWonByTheSeventyS
   EnterLobby(R"({"Item":{"Coin":0}})");
   Open(CommonGift);
   TapGift(10);
-  EXPECT_TRUE(Shows("And open a lot of game packs"));
+  EXPECT_TRUE(Shows("2.99usd Champion Pack And open a lot of game packs"));
   Wait(10);
   EXPECT_EQ(CurrentModule(), MainInterface);
 
@@ -159,6 +161,22 @@ TEST_F(OfferPopups, EachScreenOpensItsFirstDueGift) {
   AutoGiftChecker::CountMainInterfaceEntry();
   Until(GiftPackage);
   EXPECT_TRUE(Shows("Thank-You Gift"));
+}
+
+TEST_F(OfferPopups, TheLobbysGiftOpensOnEntryRatherThanUnderTheLoadingPage) {
+  EnterLobby(R"({"CurrentChallengeLevel":20})");
+  Player().SetSignInTimes(1);
+  Player().SetLastSignInDate(DateTime::Now().ToString());
+  GlobalConst::Instance().IsSignIn = true;
+  LoadingPage::Instance()->LoadLobby(MainInterface);
+  Until(ZerandorFamily);
+  EXPECT_EQ(AutoGiftChecker::iEnterMainInterfaceTimes(), 1);
+
+  Tap("CloseButton");
+  Tap("LevelGameButton");
+  Tap("BackButton");
+  Wait(1);
+  EXPECT_EQ(AutoGiftChecker::iEnterMainInterfaceTimes(), 2);
 }
 
 }  // namespace

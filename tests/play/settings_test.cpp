@@ -2,6 +2,7 @@
 
 #include "online/account/velmora_auth_session.h"
 #include "tests/play/play_test.h"
+#include "tools/driver/samples.h"
 #include "ui/audio/audio_manger.h"
 #include "ui/links/lobby_view.h"
 
@@ -49,6 +50,7 @@ TEST_F(SettingsBox, ASecondAccountSeesOnlyItsOwnProgress) {
   PlayOn([] { return GuideStep() == UIGuideType::LevelInfoGuide; }, 10);
   EXPECT_TRUE(Shows("Race 1"));
 
+  SkipTutorial();
   Restart();
   ReturnToLobby();
   LogOut();

@@ -14,34 +14,45 @@ namespace {
 
 using enum UIGuideType;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 class Tutorial : public PlayTest {
  protected:
   static void ShowStep(UIGuideType step) { UIGuideControllor::Instance()->Show(step); }
 
-  /// Shows the lobby again, after the day's sign-in, to a player who has no cloud copy that ended the tutorial.
-  void ReenterLobby(std::string_view changes) {
-    Patch(changes);
-    GlobalConst::Instance().IsSignIn = true;
-    ShowModule(MainInterface);
+  void SignInByTaps() {
+    Tap("RewardsTab");
+    Tap("SigInButton");
+    Tap("GetButton");
+    Until(SignInReward);
+    Tap("GetButton");
+    Until(UIGuide);
   }
 };
 
 TEST_F(Tutorial, TapsAloneLeadFromAnEmptyFolderToLevelFive) {
   Register();
   LogIn();
-  const auto isAtLevelFive = [this] { return Shows("Race 5") && CanTap("StartButton"); };
-  const std::vector<UIGuideType> steps = PlayOn(isAtLevelFive, 1500);
-
+  const auto isInLobbyAtLevelThree = [this] {
+    return Player().GetCurrentChallengeLevel() == 3 && CanTap("RewardsTab");
+  };
+  std::vector<UIGuideType> steps = PlayOn(isInLobbyAtLevelThree, 750);
   ASSERT_GE(steps.size(), 6);
   EXPECT_THAT(std::span(steps).first(6),
               ElementsAre(MainInterfaceStartGameGuide, LevelInfoGuide, GamePlayerUILeftGuide, GamePlayerUIRightGuide,
                           GamePlayerUIUseCurPropGuide, GameEndingScoreNextGuide));
-  EXPECT_THAT(steps, testing::IsSupersetOf(
-                         {GamePlayerUIUseFlyBmobGuide, GamePlayerUIUseSpeedupGuide, GameEndingScoreCloseGuide}));
-  for (const UIGuideType step : {LevelInfoGuide, GameEndingScoreNextGuide, GameEndingScoreCloseGuide}) {
+  EXPECT_THAT(steps,
+              IsSupersetOf({GamePlayerUIUseFlyBmobGuide, GamePlayerUIUseSpeedupGuide, GameEndingScoreCloseGuide}));
+
+  SignInByTaps();
+  steps = PlayOn([this] { return Shows("Race 5") && GlobalConst::InLobby(); }, 750);
+  EXPECT_THAT(steps, IsSupersetOf({MainInterfaceUpgradeGuide, CharaterDetailGuide, LeftRoleGuide,
+                                   MainInterfaceStartGameGuide, LevelInfoGuide}));
+  for (const UIGuideType step :
+       {LevelInfoGuide, CharaterDetailGuide, GameEndingScoreNextGuide, GameEndingScoreCloseGuide, LeftRoleGuide}) {
     EXPECT_FALSE(Player().GetUIGuideState(step)) << EnumName(step);
   }
+  EXPECT_THAT(Player().GetModelState(), ElementsAre(102));
   EXPECT_GT(Count(ItemType::Coin), 500);
 
   Restart();
@@ -94,9 +105,10 @@ TEST_F(Tutorial, AStepGivesWayToABoxThatOpensOverIt) {
   EXPECT_TRUE(Shows("Tap Story") && CanTap("GuideButton"));
 }
 
-TEST_F(Tutorial, LevelThreeTeachesTheUpgrade) {
-  EnterLobby();
-  ReenterLobby(R"({"CurrentChallengeLevel":3,"IsUIGuideEnd":false,"UIGuide":{"CharaterDetailGuide":true}})");
+TEST_F(Tutorial, LevelThreeTeachesTheUpgradeOfTheFirstHeroWhoeverIsOnShow) {
+  EnterLobby(R"({"CurrentChallengeLevel":3,"IsUIGuideEnd":false,"UIGuide":{"CharaterDetailGuide":true}})");
+  Tap("RightButton");
+  SignInByTaps();
   EXPECT_THAT(PlayOn([] { return Player().GetModelState() == std::vector{102}; }, 10),
               ElementsAre(MainInterfaceUpgradeGuide, CharaterDetailGuide));
   EXPECT_FALSE(Player().GetUIGuideState(CharaterDetailGuide));
@@ -104,9 +116,10 @@ TEST_F(Tutorial, LevelThreeTeachesTheUpgrade) {
 }
 
 TEST_F(Tutorial, LevelFourLendsTheLastHeroAndEndsTheTutorial) {
-  EnterLobby();
-  ReenterLobby(
+  EnterLobby(
       R"({"CurrentChallengeLevel":4,"IsUIGuideEnd":false,"UIGuide":{"LeftRoleGuide":true,"LevelInfoGuide":true}})");
+  Tap("RightButton");
+  SignInByTaps();
   EXPECT_THAT(PlayOn(GlobalConst::InRace, 20), ElementsAre(LeftRoleGuide, MainInterfaceStartGameGuide, LevelInfoGuide));
   EXPECT_EQ(Player().GetSelectedModel(), 505);
   EXPECT_THAT(Player().GetModelState(), ElementsAre(101));

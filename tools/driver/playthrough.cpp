@@ -26,6 +26,8 @@ std::vector<std::string> WaysOn(UISceneModuleType module) {
       return {"StartButton", "RightButton"};
     case UISceneModuleType::GameEndingScore:
       return {"NextButton", "RestartButton"};
+    case UISceneModuleType::CharacterDetail:
+      return {"BackButton"};
     default:
       return {"GuideButton", "ContinueButton", "CloseButton", "CancelButton", "GetButton"};
   }

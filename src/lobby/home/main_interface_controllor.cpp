@@ -3,6 +3,7 @@
 #include "data/profile/player_data.h"
 #include "data/tables/model_data.h"
 #include "data/tools/id_tool.h"
+#include "lobby/guide/lobby_lessons.h"
 #include "lobby/guide/ui_guide_controllor.h"
 #include "lobby/heroes/character_detail_controllor.h"
 #include "lobby/heroes/hero_purchase.h"
@@ -24,8 +25,6 @@
 #include "shop/offer_events.h"
 #include "shop/offers/pay_json_data.h"
 #include "ui/links/lobby_view.h"
-#include "ui/navigation/actor_camera_controller.h"
-#include "ui/navigation/translucent_ui_mask_manager.h"
 #include "ui/navigation/ui_manager.h"
 #include "ui/shell/loading_page.h"
 #include "ui/shell/platform_setting.h"
@@ -39,9 +38,6 @@ using EventType = CollectInfoEvent::EventType;
 constexpr float kAutoGiftDelaySeconds = 0.2f;
 constexpr double kUpgradeClickIntervalSeconds = 0.25;
 constexpr int kLargestBadgeCount = 99;
-constexpr int kUpgradeGuideLevel = 3;
-constexpr int kTestDriveGuideLevel = 4;
-constexpr int kHeroAboveDimmerDepth = 4;
 
 /// The buttons that do no more than open a box.
 constexpr std::pair<std::string_view, Module> kPlainButtons[] = {
@@ -64,16 +60,6 @@ bool IsModuleReady(Module module, std::string_view action) {
   if (manager && manager->IsModuleReady(module)) return true;
   Log::Warning("[MainInterface] Ignored {} because module is not ready. module={}", action, EnumName(module));
   return false;
-}
-
-bool IsGuideDue(UIGuideType step, int level) {
-  PlayerData& player = PlayerData::Instance();
-  return player.GetUIGuideState(step) && player.GetCurrentChallengeLevel() == level;
-}
-
-/// The tutorial is about to lend the player a hero who is not owned.
-bool IsTestDriveGuideDue() {
-  return IsGuideDue(UIGuideType::LeftRoleGuide, kTestDriveGuideLevel);
 }
 
 /// A new month either renews the card, with a reward to claim, or ends it.
@@ -140,7 +126,13 @@ void MainInterfaceControllor::BindFeatureButtons() {
 }
 
 void MainInterfaceControllor::OnEnabled() {
-  StartRoutine(CheckAutoGiftIE());
+  // The box is also enabled as it is made, under the loading page, where no gift could open.
+  if (GlobalConst::Instance().IsUIReady) CountEntrySoon();
+}
+
+void MainInterfaceControllor::CountEntrySoon() {
+  StopRoutine(autoGiftRoutine_);
+  autoGiftRoutine_ = StartRoutine(CheckAutoGiftIE());
 }
 
 Routine MainInterfaceControllor::CheckAutoGiftIE() {
@@ -155,35 +147,39 @@ void MainInterfaceControllor::Show() {
   Service<CurrencyBar>().ChangeLayer();
   UIBoxBase::Show();
   Object().SetLocalPosition(GlobalConst::ShowPos);
-  if (IsTestDriveGuideDue()) {
+  InitAnim();
+  ShowGuideIfDue();
+  CountEntrySoon();
+}
+
+void MainInterfaceControllor::InitAnim() {
+  if (LobbyLessons::IsLentHeroDue()) {
     modelIndex = 0;
   } else {
     SetRandomModel();
   }
   ShowCurrentHero();
-  ShowGuideIfDue();
 }
 
-void MainInterfaceControllor::ShowGuideIfDue() const {
-  UIGuideControllor* guide = UIGuideControllor::Instance();
-  if (!guide) return;
-  if (!GlobalConst::StartGameGuideEnabled()) return ShowSignedInGuideIfDue(ShownId() == IDTool::GetModelId(1, 1));
-  guide->Show(UIGuideType::MainInterfaceStartGameGuide);
+void MainInterfaceControllor::ShowGuideIfDue() {
+  if (!GlobalConst::StartGameGuideEnabled()) return ShowSignedInGuideIfDue(ShownId() == LobbyLessons::kStarterHeroId);
+  UIGuideControllor::Instance()->Show(UIGuideType::MainInterfaceStartGameGuide);
   HideFingerGuide();
 }
 
-void MainInterfaceControllor::ShowSignedInGuideIfDue(bool isStarterAtFirstLevel) const {
-  UIGuideControllor* guide = UIGuideControllor::Instance();
-  if (!guide || !GlobalConst::Instance().IsSignIn) return;
-  if (isStarterAtFirstLevel && IsGuideDue(UIGuideType::CharaterDetailGuide, kUpgradeGuideLevel)) {
-    guide->Show(UIGuideType::MainInterfaceUpgradeGuide);
-    guide->ShowBubbleTipByID(static_cast<int>(UIGuideType::MainInterfaceUpgradeGuide));
-  } else if (IsTestDriveGuideDue()) {
-    guide->Show(UIGuideType::LeftRoleGuide);
-    TranslucentUIMaskManager::Instance()->SetLayer(LayerIndex(NamedLayer::FirstDialog));
-    ActorCameraController1::Instance()->SetCameraDepth(kHeroAboveDimmerDepth);
+void MainInterfaceControllor::ShowSignedInGuideIfDue(bool isStarterAtFirstLevel) {
+  const bool teachesUpgrade = isStarterAtFirstLevel && LobbyLessons::IsUpgradeDue();
+  const bool lendsHero = GlobalConst::Instance().IsSignIn && LobbyLessons::IsLentHeroDue();
+  if (!teachesUpgrade && !lendsHero) return;
+
+  // The steps press the real buttons, and the player may have signed in with another tab and hero on show.
+  ShowHomeCategory(HomeLayout::HomeCategory);
+  SetModelIndex(0);
+  if (teachesUpgrade) {
+    LobbyLessons::ShowWithBubble(UIGuideType::MainInterfaceUpgradeGuide);
   } else {
-    return;
+    UIGuideControllor::Instance()->Show(UIGuideType::LeftRoleGuide);
+    LobbyLessons::SpotlightHero();
   }
   HideFingerGuide();
 }
@@ -351,7 +347,7 @@ void MainInterfaceControllor::LevelGameOnClick() {
   if (!IsMainInterfaceReadyForInput(kAction)) return;
   PlaySound(SoundName::ButtonClick);
   Part<ParticleSystem>("LevelGameBtnParticle").Play();
-  if (!IsShownOwned() && !IsTestDriveGuideDue()) return OpenSummon(kAction);
+  if (!IsShownOwned() && !LobbyLessons::IsLentHeroDue()) return OpenSummon(kAction);
   if (!IsModuleReady(Module::LevelSelect, kAction) || !IsModuleReady(Module::LevelInfo, kAction)) return;
   LevelSelectControllor::Instance()->bMainInterfaceEnter = true;
   LevelInfoControllor::Instance()->SetModelIndex(modelIndex);

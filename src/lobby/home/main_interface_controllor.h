@@ -17,7 +17,7 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
   void RefreshFromPlayerDataAfterSync();
   void HideFingerGuide() const;
   /// Shows the tutorial step, if any, that has been waiting for today's sign-in.
-  void ShowSignedInGuideIfDue(bool isStarterAtFirstLevel) const;
+  void ShowSignedInGuideIfDue(bool isStarterAtFirstLevel);
   /// Selects a tab of the bottom bar; an empty name is "Home".
   void ShowHomeCategory(std::string_view category);
 
@@ -45,8 +45,10 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
 
   void BindButtons();
   void BindFeatureButtons();
+  void CountEntrySoon();
   Routine CheckAutoGiftIE();
-  void ShowGuideIfDue() const;
+  void InitAnim();
+  void ShowGuideIfDue();
   void SetRandomModel();
   void ShowZerandorFamily() const;
   void ShowPurchaseControl() const;
@@ -58,6 +60,7 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
   bool IsMainInterfaceReadyForInput(std::string_view action) const;
 
   double lastHeroUpgradeClickTime = -10;
+  RoutineId autoGiftRoutine_{};
 };
 
 }  // namespace Marbeck::ScriptsUI

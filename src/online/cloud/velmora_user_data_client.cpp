@@ -150,10 +150,12 @@ VelmoraUserDataClient* VelmoraUserDataClient::ReadyToSave() {
 bool VelmoraUserDataClient::AdoptServerCopy(const Json& copy) {
   KnownCopies known(VelmoraAuthSession::Account());
   PlayerData& profile = PlayerData::Instance();
-  const bool keepLocal = known.Contains(copy) && Json::Parse(profile.ExportJson()) != copy;
+  const bool isOwnCopy = known.Contains(copy);
+  const bool keepLocal = isOwnCopy && Json::Parse(profile.ExportJson()) != copy;
   if (!keepLocal && !profile.ImportJson(copy.Dump())) return false;
   known.NoteRead(copy);
-  DisableBlockingGuidesForSyncedAccount();
+  // Every return from a race reads back what this device uploaded, and that must not cut a new player's tutorial short.
+  if (!isOwnCopy) DisableBlockingGuidesForSyncedAccount();
   Log::Info("[VelmoraUserData] {}", keepLocal ? "Kept local user data, which is newer." : "Loaded server user data.");
   return true;
 }

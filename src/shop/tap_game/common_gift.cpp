@@ -51,6 +51,7 @@ void CommonGift::Show() {
   UIBoxBase::Show();
   // Filled on every showing, because the box is made before the player's own profile is loaded.
   const PayType commonGiftType = PlayerData::Instance().GetCommonGiftType();
+  // The pieces are joined as they are: the titles of the offers that the host picks from bring their own spaces.
   SetText("ChargingInfo/Line", FormatFloat(PayData::Instance().GetCost(commonGiftType)) + "usd" +
                                    PayJsonData::Instance().GetGiftTitle(commonGiftType) +
                                    "And open a lot of game packs");
