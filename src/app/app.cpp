@@ -49,7 +49,7 @@ App::App(const Settings& settings, RuntimeOptions options) : runtime_(WithDataFo
   Service<DesCode::Settings>().Keys = settings.saveIv;
   ProvideDesktopHost(settings.hostMessages);
   RegisterAllComponents(Service<ComponentRegistry>());
-  ConnectLayers();
+  WireLayers();
 
   if (settings.debugOverlays) {
     if (SceneObject* overlays = Templates::Instantiate("DebugOverlays")) overlays->KeepAcrossScenes();

@@ -28,6 +28,8 @@ class ExchangeActivityData : public Component {
   ExchangeActivityData();
   static ExchangeActivityData& Instance();
 
+  /// The server has nothing to give, so the configuration stays as it was read.
+  void InitFromServer() const {}
   void SaveData() const;
   // A value that the live data lacks is filled in from the shipped one, or else with a default.
   Json GetProperty(std::string_view key);

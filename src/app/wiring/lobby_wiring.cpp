@@ -1,45 +1,30 @@
-#include "app/wiring/lobby_wiring.h"
-
-#include "lobby/heroes/character_detail_controllor.h"
-#include "lobby/heroes/one_key_to_full_level_controllor.h"
-#include "lobby/home/main_interface_controllor.h"
-#include "shop/shop_links.h"
-#include "ui/links/lobby_view.h"
+#include "activities/wheel/turnplate_controllor.h"
+#include "app/wiring/wiring.h"
+#include "lobby/lobby_links.h"
+#include "race_ui/guided_race_boxes.h"
+#include "race_ui/offers/game_reborn_controllor.h"
 
 namespace Marbeck {
 namespace {
 
-/// Answers the part of `Link` that switches the 3D heroes of `Box`.
-template <class Link, class Box>
-class HeroesOf : public Link {
- public:
-  void SetHeroesShown(bool isShown) override {
-    if (const Box* box = Box::Instance()) box->modelListContainer->SetActive(isShown);
-  }
-  bool AreHeroesShown() override { return Box::Instance() && Box::Instance()->modelListContainer->ActiveSelf(); }
-};
-
-class LobbyScreen : public HeroesOf<LobbyView, MainInterfaceControllor> {
- public:
-  void RefreshFromPlayerDataAfterSync() override {
-    if (auto* lobby = MainInterfaceControllor::Instance()) lobby->RefreshFromPlayerDataAfterSync();
+class WiredPrizeWheelView : public PrizeWheelView {
+  void SetTurnTimes() override {
+    if (const auto* wheel = TurnplateControllor::Instance()) wheel->SetTurnTimes();
   }
 };
 
-class HeroDetailBox : public HeroesOf<ShopHeroDetail, CharacterDetailControllor> {
- public:
-  void InitFullUpgradeBox() override {
-    const auto* detail = CharacterDetailControllor::Instance();
-    auto* fullUpgrade = OneKeyToFullLevelControllor::Instance();
-    if (detail && fullUpgrade) fullUpgrade->InitData(detail->iCurModelId());
+class WiredReviveView : public ReviveView {
+  void RefreshTipsNum() override {
+    if (auto* box = GameRebornControllor::Instance()) box->RefreshTipsNum();
   }
 };
 
 }  // namespace
 
-void WireLobby() {
-  Provide<LobbyView, LobbyScreen>();
-  Provide<ShopHeroDetail, HeroDetailBox>();
+void WireLobbyLayer() {
+  Provide<PrizeWheelView, WiredPrizeWheelView>();
+  Provide<ReviveView, WiredReviveView>();
+  Provide<GuidedRace, GuidedRaceBoxes>();
 }
 
 }  // namespace Marbeck

@@ -1,33 +1,41 @@
-#include "app/wiring/shop_wiring.h"
-
-#include "data/profile/profile_observer.h"
-#include "race/presenters/race_bookkeeping.h"
-#include "shop/diamonds/shop_controllor.h"
-#include "shop/gifts/auto_gift_checker.h"
+#include "app/wiring/wired_heroes.h"
+#include "app/wiring/wiring.h"
+#include "lobby/guide/ui_guide_controllor.h"
+#include "lobby/heroes/character_detail_controllor.h"
+#include "lobby/heroes/one_key_to_full_level_controllor.h"
+#include "lobby/levels/level_info_controllor.h"
+#include "shop/shop_links.h"
 
 namespace Marbeck {
 namespace {
 
-class OpenShop : public ProfileShop {
- public:
-  void RefreshDoubleCoinShow() override {
-    if (auto* shop = ShopControllor::Instance()) shop->RefreshDoubleCoinShow();
+class WiredShopHeroDetail : public WiredHeroes<ShopHeroDetail, CharacterDetailControllor> {
+  void InitFullUpgradeBox() override {
+    const auto* detail = CharacterDetailControllor::Instance();
+    auto* fullUpgrade = OneKeyToFullLevelControllor::Instance();
+    if (detail && fullUpgrade) fullUpgrade->InitData(detail->iCurModelId());
   }
 };
 
-class AutomaticGifts : public RaceOffers {
- public:
-  bool IsGiftWaitingOnLevelMap() override {
-    return AutoGiftChecker::ForeseeAutoGiftCheck(AutomaticGiftName::DoubleCoin) &&
-           AutoGiftChecker::iEnterLevelSelectTimes() == 0;
+class WiredShopLevelBox : public ShopLevelBox {
+  SceneObject* RightColumn() override {
+    const auto* box = LevelInfoControllor::Instance();
+    return box && box->IsActive() ? &box->Part("RightContent") : nullptr;
+  }
+};
+
+class WiredShopTutorial : public ShopTutorial {
+  void Show(UIGuideType step) override {
+    if (auto* guide = UIGuideControllor::Instance()) guide->Show(step);
   }
 };
 
 }  // namespace
 
-void WireShop() {
-  Provide<ProfileShop, OpenShop>();
-  Provide<RaceOffers, AutomaticGifts>();
+void WireShopLayer() {
+  Provide<ShopHeroDetail, WiredShopHeroDetail>();
+  Provide<ShopLevelBox, WiredShopLevelBox>();
+  Provide<ShopTutorial, WiredShopTutorial>();
 }
 
 }  // namespace Marbeck

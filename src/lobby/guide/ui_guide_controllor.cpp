@@ -111,6 +111,13 @@ std::string PathIn(UIGuideType step, std::string_view part) {
 
 }  // namespace
 
+void UIGuideControllor::ShowOnTrack(UIGuideType step, int bubbleId) {
+  UIGuideControllor* guide = Instance();
+  if (!guide) return GameController::Instance()->ResumeGame();
+  guide->Show(step);
+  guide->ShowBubbleTipByID(bubbleId);
+}
+
 void UIGuideControllor::Init() {
   RegisterInstance();
   for (const auto& member : EnumMembers<UIGuideType>()) {

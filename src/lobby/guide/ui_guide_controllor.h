@@ -13,6 +13,9 @@ enum class DirectionType { LeftUp, RightUp, LeftDown, RightDown };
 /// Each step's overlay is the child named after the step, and holds a "GuideButton".
 class UIGuideControllor : public UIBoxBase, public Registered<UIGuideControllor> {
  public:
+  /// Shows a step for which the race has paused. Where there is no guide, the race goes on.
+  static void ShowOnTrack(UIGuideType step, int bubbleId);
+
   void Init() override;
   void Show() override;
   /// Only reports; `Hide(type)` ends a step.

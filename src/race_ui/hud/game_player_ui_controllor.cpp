@@ -199,6 +199,10 @@ void GamePlayerUIControllor::PuaseButtonOnClick() const {
   ShowModule(UISceneModuleType::GamePause);
 }
 
+void GamePlayerUIControllor::ShowItemCooldowns() const {
+  for (UIItemData* button : {ShieldItemData, SpeedUpItemData, FlyBombItemData}) button->ShowClippedEffect();
+}
+
 void GamePlayerUIControllor::ShowOpponentTips(int carId, float xPercent, float distance) const {
   SceneObject& tip = *opponentTipsGO;
   tip.SetActive(true);

@@ -33,6 +33,7 @@ class GamePlayerUIControllor : public UIBoxBase, public Registered<GamePlayerUIC
   /// An empty name means that no prop is held.
   void SetPropIcon(const std::string& iconName) const;
   void SetPropLock(bool lockFlag);
+  void ShowItemCooldowns() const;
   /// Points at the nearest car behind; `xPercent` runs from 0 on the left to 1 on the right.
   void ShowOpponentTips(int carId, float xPercent, float distance) const;
   void HideOpponentTips() const;

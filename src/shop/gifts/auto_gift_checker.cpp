@@ -180,6 +180,10 @@ bool AutoGiftChecker::ForeseeAutoGiftCheck(AutomaticGiftName giftName) {
   }
 }
 
+bool AutoGiftChecker::IsGiftWaitingOnLevelMap() {
+  return ForeseeAutoGiftCheck(AutomaticGiftName::DoubleCoin) && iEnterLevelSelectTimes() == 0;
+}
+
 bool AutoGiftChecker::IsNoAutoGiftVer() {
   const PlatformSetting* host = PlatformSetting::Instance();
   return host && host->IsNoAotuGiftVer();

@@ -34,6 +34,8 @@ class AutoGiftChecker {
   static bool AutoGiftCheck(int a, int curTimes);
   /// Whether the gift would be due at the next entry.
   static bool ForeseeAutoGiftCheck(AutomaticGiftName giftName);
+  /// The first entry into the level map is still to come, and would open the double-coin gift.
+  static bool IsGiftWaitingOnLevelMap();
 
   /// The edition has no automatic gifts.
   static bool IsNoAutoGiftVer();

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Marbeck {
-
-/// Connects the profile, the shell, the race and the lobby to the activities.
-void WireActivities();
-
-}  // namespace Marbeck
