@@ -1,4 +1,6 @@
 #include "platform/core/assets.h"
+#include "platform/core/enum_names.h"
+#include "race/flow/game_controller.h"
 #include "race_ui/ending/game_rank_controler.h"
 #include "race_ui/offers/game_reborn_controllor.h"
 #include "tests/play/race_play_test.h"
@@ -249,6 +251,39 @@ TEST_F(RaceEnding, AnEndlessRunPaysForItsDistance) {
 }
 
 using StoryRace = RacePlayTest;
+
+// What this guards against shows as a logged error or under the sanitizers.
+TEST_F(StoryRace, PropsInPlayOutliveTheirCarsAndTheirScene) {
+  const auto useEveryProp = [] {
+    for (const CarMove* car : Race().carMoveList) {
+      for (const auto& prop : EnumMembers<PropType>()) {
+        // The mecha would take the other props off again.
+        if (car->IsActive() && (prop.value != PropType::ShapeShift || car->isPlayer))
+          car->propCon->UsePropByType(prop.value);
+      }
+    }
+  };
+  EnterLobby(R"({"CurrentChallengeLevel": 12})");
+  StartRace(kWeedoutLevel);
+  ASSERT_EQ(Race().gameLevelModel, GameLevelModel::Weedout);
+  Car().moveLen = 500;
+  useEveryProp();
+  LeaveSeconds(0.2f);
+  Wait(3);
+  EXPECT_EQ(std::ranges::count(Race().carMoveList, false, &CarMove::IsActive), 1);
+
+  useEveryProp();
+  GameController::Instance()->ShowEndGame();
+  Wait(6);
+  GameController::Instance()->RestartGame();
+  Until(GameSkill);
+  Until(GamePlayerUI);
+
+  useEveryProp();
+  Tap("PauseButton");
+  Tap("BackButton");
+  ReturnToLobby();
+}
 
 TEST_F(StoryRace, IsWonThroughTheHudAlone) {
   EnterLobby(R"({"CurrentChallengeLevel": 5, "SelectedModel": 125, "ModelState": "125"})");

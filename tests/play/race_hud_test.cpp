@@ -6,8 +6,10 @@
 #include "platform/input/input.h"
 #include "race/flow/game_controller.h"
 #include "race/presenters/race_boxes.h"
+#include "race_ui/hud/game_player_ui_controllor.h"
 #include "tests/play/race_play_test.h"
 #include "tools/driver/samples.h"
+#include "ui/shell/platform_setting.h"
 
 namespace Marbeck {
 namespace {
@@ -133,6 +135,22 @@ TEST_F(Hud, AMissingItemIsBoughtOrOffered) {
   EXPECT_TRUE(driver->WaitUntil([] { return Props().isSpeedUp; }, kPatienceSeconds));
   EXPECT_EQ(Count(ItemType::Jewel), 20);
   EXPECT_EQ(Count(ItemType::SpeedUp), 0);
+}
+
+TEST_F(Hud, TelvossSellsSingleShieldsAndOnePaidForTooLateIsDropped) {
+  Start(kRankLevel, R"({"Item": {"ProtectShield": 0}})");
+  PlatformSetting::Instance()->payVersionType = PayVersionItemType::Telvoss;
+  GiveJewels(20000);  // more than the edition tops up
+  Tap("ShieldButton");
+  EXPECT_TRUE(driver->WaitUntil([] { return Props().isShield; }, kPatienceSeconds));
+  const int jewels = Count(ItemType::Jewel);
+  EXPECT_LT(jewels, 20000);
+
+  Props().StopShield();
+  GamePlayerUIControllor::Instance()->UseShieldProp();
+  GameController::Instance()->Hide3DObject();
+  EXPECT_TRUE(driver->WaitUntil([jewels] { return Count(ItemType::Jewel) < jewels; }, kPatienceSeconds));
+  EXPECT_EQ(Data().itemUseCount, 1);
 }
 
 TEST_F(Hud, APauseEndsWithACountdown) {

@@ -16,6 +16,7 @@ class RacePlayTest : public PlayTest {
   static constexpr int kEndless = 0;
   static constexpr int kRankLevel = 6;
   static constexpr int kTimedLevel = 7;
+  static constexpr int kWeedoutLevel = 5;
 
   static CarManager& Race() { return *CarManager::Instance(); }
   static GameData& Data() { return *GameData::Instance(); }
