@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/local_backend.h"
 #include "platform/audio/audio_device.h"
+#include "platform/core/assets.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
 #include "platform/input/event_pump.h"
@@ -41,6 +42,7 @@ void RunUntilQuit(Runtime& runtime) {
 }
 
 int Play(const SettingOptions& options) {
+  if (!Assets::CheckAll()) return EXIT_FAILURE;
   auto settings = Settings::Load(options);
   if (!settings) return EXIT_FAILURE;
   // Declared before the app, so that it is still there for the upload at quit.
@@ -67,6 +69,6 @@ int main(int argc, char** argv) {
   options.AddTo(commandLine);
   CLI11_PARSE(commandLine, argc, argv);
 
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Marbeck::quitSignalled = 1; });
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, [](int) { Marbeck::quitSignalled = 1; });
   return Marbeck::Play(options);
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
 
 namespace Marbeck::Platform::Assets {
@@ -36,6 +37,22 @@ fs::path Directory() {
 
 fs::path BakedDirectory() {
   return ProgramDirectory().parent_path() / "baked";
+}
+
+bool CheckAll() {
+  const auto isThere = [](const fs::path& path) {
+    std::error_code ignored;
+    const bool exists = fs::is_regular_file(path, ignored);
+    if (!exists) Log::Error("The asset {} is missing.", path.string());
+    return exists;
+  };
+  const fs::path listPath = BakedDirectory() / "contents.txt";
+  if (!isThere(listPath)) return false;
+  std::ifstream list(listPath);
+  for (std::string name; std::getline(list, name);) {
+    if (!isThere(ProgramDirectory().parent_path() / name)) return false;
+  }
+  return true;
 }
 
 std::optional<std::string> ReadText(std::string_view name) {

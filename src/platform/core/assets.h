@@ -16,6 +16,8 @@ std::filesystem::path ProgramDirectory();
 std::filesystem::path Directory();
 /// What the build made from them: sprites and sound clips.
 std::filesystem::path BakedDirectory();
+/// Whether every file that the build listed is still there. The first that isn't is logged.
+bool CheckAll();
 
 /// A text asset by name, with or without its ".csv" or ".json": "Data/LevelData".
 std::optional<std::string> ReadText(std::string_view name);

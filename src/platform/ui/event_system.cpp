@@ -70,7 +70,9 @@ void EventSystem::OnKey(Key key, KeyAction action) {
   InputField* field = Focused();
   if (field) field->Press(key);
   const bool usedByField = field && (key != Key::Enter || field->onSubmit.HasHandlers());
-  if (action == KeyAction::Down && !usedByField) PressButtonWith(key);
+  // A key that went down before its button came within reach presses it as soon as it repeats.
+  const bool isFresh = action == KeyAction::Down || !presses_.contains(FingerOf(key));
+  if (isFresh && !usedByField) PressButtonWith(key);
 }
 
 void EventSystem::OnText(std::string_view text) {
