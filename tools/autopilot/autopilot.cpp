@@ -139,12 +139,18 @@ class Lookout {
 
 }  // namespace
 
+float Autopilot::ReactTo(float bestLane) {
+  choices_.push_back({Time::Now(), bestLane});
+  while (choices_.size() > 1 && choices_[1].time <= Time::Now() - reactionSeconds) choices_.pop_front();
+  return choices_.front().lane;
+}
+
 void Autopilot::Drive() {
   const CarManager* race = CarManager::Instance();
   if (!race || !race->isStart || IsRacePaused()) return;
   const CarMove& player = *race->playerCarMove;
 
-  const float leftward = Lookout(player).BestLane() - player.xOffset;
+  const float leftward = ReactTo(Lookout(player).BestLane()) - player.xOffset;
   if (std::abs(leftward) < kCloseEnoughMetres) {
     controls_.Steer(Steering::None);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "data/namespaces.h"
 
 namespace Marbeck {
@@ -24,8 +26,20 @@ class Autopilot {
   /// Call once a frame. It does nothing unless a race is running.
   void Drive();
 
+  /// How long after seeing the road it acts on what it saw, as a person would.
+  float reactionSeconds = 0;
+
  private:
+  /// The lane that looked best at one time.
+  struct Choice {
+    double time;
+    float lane;
+  };
+
+  float ReactTo(float bestLane);
+
   AutopilotControls& controls_;
+  std::deque<Choice> choices_;
   float secondsHoldingProp_ = 0;
 };
 

@@ -55,7 +55,7 @@ HeadlessRace::HeadlessRace(int level, int heroId) {
 }
 
 void HeadlessRace::RunFrame() {
-  if (isAutopilotOn) autopilot_.Drive();
+  if (isAutopilotOn) autopilot.Drive();
   Runtime::Current().Frame(kFrameSeconds);
 }
 

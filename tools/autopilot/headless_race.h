@@ -21,12 +21,11 @@ class HeadlessRace : private AutopilotControls {
 
   /// Otherwise nobody touches the controls.
   bool isAutopilotOn = true;
+  Autopilot autopilot{*this};
 
  private:
   void Steer(Steering steering) override;
   void UseHeldProp() override;
-
-  Autopilot autopilot_{*this};
 };
 
 }  // namespace Marbeck

@@ -16,6 +16,7 @@ struct Options {
   int runs = 20;
   int heroId = 0;
   bool isIdle = false;
+  float reactionSeconds = 0;
 };
 
 template <class Measure>
@@ -49,7 +50,8 @@ void PlayLevels(const Options& options, const std::filesystem::path& dataDirecto
     const int heroId = options.heroId != 0 ? options.heroId : AffordableHeroId(earnedCoins, dataDirectory);
     std::vector<TrialResult> results;
     for (int run = 1; run <= options.runs; ++run) {
-      results.push_back(PlayTrial({level, heroId, static_cast<std::uint64_t>(run), !options.isIdle}, dataDirectory));
+      const auto seed = static_cast<std::uint64_t>(run);
+      results.push_back(PlayTrial({level, heroId, seed, !options.isIdle, options.reactionSeconds}, dataDirectory));
     }
     PrintRow(level, heroId, results);
     earnedCoins += static_cast<int>(Mean(results, &TrialResult::coins));
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   app.add_option("--runs", options.runs, "Races for each level, one for each seed")->check(CLI::PositiveNumber);
   app.add_option("--hero", options.heroId, "A hero model id; default: what the coins picked up so far would buy");
   app.add_flag("--idle", options.isIdle, "Never steer or use a prop");
+  app.add_option("--reaction", options.reactionSeconds, "Seconds from seeing to steering; a beginner takes about 0.6");
   CLI11_PARSE(app, argc, argv);
 
   std::string dataDirectory = std::filesystem::temp_directory_path() / "zephyrun-tune-XXXXXX";

@@ -48,6 +48,7 @@ TrialResult PlayTrial(const TrialSetUp& setUp, const std::filesystem::path& data
   const Runtime runtime(QuietOptions(dataDirectory, setUp.seed));
   HeadlessRace race(setUp.level, setUp.heroId);
   race.isAutopilotOn = setUp.isAutopilotOn;
+  race.autopilot.reactionSeconds = setUp.reactionSeconds;
   race.RunToEnd(kLongestRaceSeconds);
 
   const CarManager& manager = *CarManager::Instance();

@@ -15,6 +15,7 @@ struct TrialSetUp {
   int heroId = 101;
   std::uint64_t seed = 1;
   bool isAutopilotOn = true;
+  float reactionSeconds = 0;
 };
 
 /// How a mission stood at the end of a race.

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/log.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/drawing/brush.h"
 #include "platform/ui/rect.h"
@@ -21,7 +22,10 @@ void Image::Describe(Fields& fields) {
   // A clone copies from the field's address after this returns, so the name can't be a local.
   spriteName_ = sprite ? sprite->name : "";
   fields("sprite", spriteName_);
-  if (!spriteName_.empty() && !SetSprite(spriteName_)) fields.Reject("names no sprite: " + spriteName_);
+  if (!spriteName_.empty()) {
+    sprite = Service<Sprites>().Find(spriteName_);
+    if (!sprite) fields.Reject("names no sprite: " + spriteName_);
+  }
   fields("type", type);
   fields("preserveAspect", preserveAspect);
   fields("grey", grey);
@@ -32,7 +36,11 @@ void Image::Describe(Fields& fields) {
 
 bool Image::SetSprite(std::string_view name) {
   const Sprite* found = Service<Sprites>().Find(name);
-  if (found) sprite = found;
+  if (found) {
+    sprite = found;
+  } else {
+    Log::Warning("The sprite \"{}\" is missing.", name);
+  }
   return found != nullptr;
 }
 

@@ -237,7 +237,9 @@ std::shared_ptr<const AudioClip> AudioManger::GetAudioClip(std::string_view audi
   auto& clip = clipCache[fmt::format("{}:{}", isMusic ? "music" : "sound", audioId)];
   if (!clip) clip = AudioClip::Load(fmt::format("Audio/{}", audioId));
   if (!clip) clip = AudioClip::Load(std::string(audioId));
-  if (!clip) clip = isMusic ? CreateFallbackMusic(audioId) : CreateFallbackSound(audioId, IsLooping(audioId));
+  if (clip) return clip;
+  Log::Warning("The clip \"{}\" is missing. A tone takes its place.", audioId);
+  clip = isMusic ? CreateFallbackMusic(audioId) : CreateFallbackSound(audioId, IsLooping(audioId));
   return clip;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/icons/data_sprite.h"
 
 #include "platform/core/fields.h"
+#include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "ui/icons/sprite_collection_data.h"
 
@@ -55,7 +56,10 @@ void DataSprite::Paint() {
 
 bool SetIcon(SceneObject& icon, std::string_view spriteName) {
   DataSprite& sprite = icon.GetOrAdd<DataSprite>();
-  if (!sprite.SetSprite(spriteName)) return false;
+  if (!sprite.SetSprite(spriteName)) {
+    Log::Warning("The icon \"{}\" is missing.", spriteName);
+    return false;
+  }
   sprite.Paint();
   return true;
 }
