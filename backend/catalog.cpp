@@ -12,7 +12,7 @@ namespace {
 /// A fixed number of diamonds for a fixed price.
 struct Pack {
   std::string Code() const { return fmt::format("coins_{}", diamonds); }
-  std::string Name() const { return fmt::format("{} Gems", diamonds); }
+  std::string Name() const { return fmt::format("{} Diamonds", diamonds); }
 
   std::int64_t diamonds;
   std::int64_t cents;

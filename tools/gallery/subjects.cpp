@@ -5,6 +5,7 @@
 #include "lobby/guide/ui_guide_controllor.h"
 #include "race/cars/car_move.h"
 #include "race/flow/car_manager.h"
+#include "race/flow/game_controller.h"
 #include "race/props/prop_control.h"
 #include "tools/driver/playthrough.h"
 #include "tools/driver/samples.h"
@@ -29,10 +30,14 @@ constexpr std::string_view kSampleProfile = R"({
   "Item": {"Coin": 12840, "Apple": 12, "Pear": 7, "Banana": 3, "Grape": 21, "Ginseng": 2, "Ganoderma": 1},
   "SelectedModel": 108, "ModelState": "108|303", "SelectedLevel": 12, "CurrentChallengeLevel": 12,
   "LevelStarState": "3|3|3|2|3|1|2|3|3|2|1", "IsUnlockWuJin": true, "WuJinHighestScore": 48210,
-  "HuaFeiAmount": 6.5, "HistoricHuaFeiAmount": 16.5, "Achievement": {"CurrentNum": "900|5|12|2|8|26|11|11|2|5|2|2"}})";
+  "LuckyNumbersActivity": {"NumberSixState": true}, "GamePlayingActivity": {"Score": 80000, "Init": true},
+  "PhoneNumber": "15550100123", "HuaFeiAmount": 6.5, "HistoricHuaFeiAmount": 16.5, "Achievement": {"CurrentNum": "900|5|12|2|8|26|11|11|2|5|2|2"}})";
 
 void EnterLobby(Playthrough& game) {
   constexpr int kJewels = 260;
+  for (const char* event : {"ExchangeActivity", "LuckyNumbersActivity", "GamePlayingActivity", "ClearanceRedPaper"}) {
+    game.driver->SendHostMessage(fmt::format("SetOpen{}", event), "true");
+  }
   game.EnterLobby(kSampleProfile);
   game.GiveJewels(kJewels);
 }
@@ -123,6 +128,21 @@ void AddRace(Subjects& subjects) {
                       }});
 }
 
+/// The result box with no star reward in front of it.
+void AddResults(Subjects& subjects) {
+  constexpr std::tuple<const char*, int, bool> kResults[] = {
+      {"won", 1, true}, {"lost", kSampleLevel, false}, {"endless", kEndless, false}};
+  for (const auto& [name, level, isWin] : kResults) {
+    subjects.push_back({fmt::format("result-{}", name), [level, isWin](Playthrough& game) {
+                          EnterLobby(game);
+                          Race(game, level);
+                          GameController::Instance()->FinishGame(isWin);
+                          game.Until(GameEndingScore);
+                          game.Wait(2 * kOpeningSeconds);
+                        }});
+  }
+}
+
 /// One level of each scenery, which between them also show each kind of race.
 void AddSceneries(Subjects& subjects) {
   constexpr std::pair<const char*, int> kLevels[] = {
@@ -187,6 +207,7 @@ std::vector<Subject> AllSubjects() {
   AddHeroes(subjects);
   game.StartRace(kSampleLevel);
   AddRace(subjects);
+  AddResults(subjects);
   AddSceneries(subjects);
   AddTutorial(subjects);
   return subjects;

@@ -18,6 +18,12 @@ namespace {
 constexpr char kFallbackFaces[] = ",Droid Sans Fallback,sans-serif:bold";
 constexpr float kMissingAdvance = 0.5f;
 constexpr float kSubpixels = 64;
+/// Outlines eat into the face's own narrow space.
+constexpr float kSpaceAdvance = 0.33f;
+
+/// Full-width punctuation is drawn with the main face's marks, so that it matches the letters around it.
+constexpr std::u32string_view kWideMarks = U"，、：！";
+constexpr std::u32string_view kNarrowMarks = U",,:!";
 
 template <auto Release>
 struct Releaser {
@@ -87,6 +93,11 @@ class Font::Faces {
  private:
   FaceGlyph Search(char32_t character) {
     if (!config_ || !library_) return {};
+    if (const size_t mark = kWideMarks.find(character); mark != kWideMarks.npos) {
+      FaceGlyph glyph = Search(kNarrowMarks[mark]);
+      glyph.advance += kSpaceAdvance;
+      return glyph;
+    }
     // Only the main face is tried directly, so a character's look never depends on what was shown before it.
     if (!main_) main_ = OpenFaceFor(U'A');
     FT_Face face = main_ && FT_Get_Char_Index(main_, character) != 0 ? main_ : OpenFaceFor(character);
@@ -137,7 +148,7 @@ bool Font::Has(char32_t character) {
 }
 
 float Font::Advance(char32_t character) {
-  return faces_->Find(character).advance;
+  return character == U' ' ? kSpaceAdvance : faces_->Find(character).advance;
 }
 
 GlyphBitmap Font::Rasterize(char32_t character, GlyphStyle style) {
