@@ -1,6 +1,5 @@
 #include "shop/offer_box.h"
 
-#include "online/commerce/velmora_wallet.h"
 #include "platform/text/strings.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/text.h"
@@ -69,19 +68,6 @@ void OfferBox::FillSlots(const std::vector<std::string>& icons, const std::vecto
 
 void OfferBox::HideBuyEffectForReview() {
   SetShown(buyButton_ + "/UI_libao01_hg", !IsEdition(PayVersionItemType::ShenHe));
-}
-
-bool IsEdition(PayVersionItemType edition) {
-  const PlatformSetting* host = PlatformSetting::Instance();
-  return host && host->payVersionType == edition;
-}
-
-void GrantOfferItems(PayType offer, std::string_view source, std::string_view detailPrefix) {
-  const std::vector<ItemType> types = PayJsonData::Instance().GetGiftItemsTypeArr(offer);
-  const std::vector<int> counts = PayJsonData::Instance().GetGiftItemsCountsArr(offer);
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    VelmoraWalletItem::AddItem(types[i], counts[i], source, std::string(detailPrefix) + std::to_string(i));
-  }
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -54,9 +54,4 @@ class OfferBox : public PopupBox {
   bool isOpen_ = false;
 };
 
-bool IsEdition(PayVersionItemType edition);
-
-/// Grants each of the offer's items; its detail for the wallet is `detailPrefix` and its index.
-void GrantOfferItems(PayType offer, std::string_view source, std::string_view detailPrefix);
-
 }  // namespace Marbeck::ScriptsUIScene

@@ -1,3 +1,4 @@
+#include "data/profile/owned_heroes.h"
 #include "data/tables/level_data.h"
 #include "data/tables/model_data.h"
 #include "data/tools/id_tool.h"

@@ -6,6 +6,7 @@
 #include "tools/driver/samples.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/loading_page.h"
+#include "ui/shell/platform_setting.h"
 
 namespace Marbeck {
 namespace {
@@ -88,6 +89,35 @@ TEST_F(OfferPopups, TheDiscountGiftComesBackFromTheShopAndLeadsOnOnlyWhenBought)
   EXPECT_EQ(Count(ItemType::Coin), 500'000);
   EXPECT_EQ(Count(ItemType::Jewel), 0);
   EXPECT_FALSE(AutoGiftChecker::CTypeGiftBagEnabled());
+}
+
+TEST_F(OfferPopups, TheLevelBoxOpensTheGiftsOfItsEditionOneAfterAnother) {
+  using enum PayVersionItemType;
+  const std::pair<PayVersionItemType, std::vector<UISceneModuleType>> cases[] = {
+      {LiBaoBai, {MonthCardGift, DiscountGift}},
+      {LiBaoHei, {MonthCardGift, DiscountGift}},
+      {QuorvanTuiGuang, {MonthCardGift, DiscountGift}},
+      {Mirtane, {NewPlayerGift}},
+      {ShenHe, {}},
+      {QuorvanShenHe, {}},
+      {Telvoss, {}},
+  };
+  EnterLobby(R"({"CurrentChallengeLevel":6,"IsShowedMonthCardGift":true})");
+  PlatformSetting& host = PlatformSetting::GetOrCreate();
+  for (const auto& [edition, gifts] : cases) {
+    SCOPED_TRACE(EnumName(edition));
+    SetEdition(edition);
+    host.platformType = PlatformItemType::LianTong;
+    host.isCTypeBag = true;
+    ShowSample(LevelInfo);
+    Wait(1);
+    for (const UISceneModuleType gift : gifts) {
+      ASSERT_EQ(CurrentModule(), gift);
+      Tap("CloseButton");
+    }
+    EXPECT_EQ(CurrentModule(), LevelInfo);
+    ReturnToLobby();
+  }
 }
 
 TEST_F(OfferPopups, TheMonthCardClaimCanBeRetriedIsSentOnceAndOutlivesItsBox) {

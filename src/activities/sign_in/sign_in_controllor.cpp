@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "activities/sign_in/sign_in_item.h"
 #include "activities/sign_in/sign_in_reward_controllor.h"
+#include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
-#include "data/tools/id_tool.h"
+#include "lobby/guide/lobby_lessons.h"
 #include "lobby/home/main_interface_controllor.h"
 #include "online/collect_info_event.h"
 #include "shop/gifts/auto_gift_checker.h"
@@ -57,8 +56,7 @@ void SignInControllor::Show() {
 
 void SignInControllor::Hide() {
   LobbyPopupBox::Hide();
-  const std::vector<int> heroes = PlayerData::Instance().GetModelState();
-  MainInterfaceControllor::Instance()->ShowSignedInGuideIfDue(std::ranges::count(heroes, IDTool::GetModelId(1, 1)) > 0);
+  MainInterfaceControllor::Instance()->ShowSignedInGuideIfDue(OwnedModelId(1) == LobbyLessons::kStarterHeroId);
 }
 
 void SignInControllor::SignInOnClick() {

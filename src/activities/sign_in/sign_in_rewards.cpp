@@ -4,6 +4,7 @@
 
 #include "activities/rewards/dated_jewels.h"
 #include "activities/stored_list.h"
+#include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
 #include "data/tables/goal_data.h"
 #include "data/tables/model_data.h"
@@ -15,14 +16,9 @@ namespace {
 
 constexpr JewelSource kSignIn{.name = "Sign-in", .bizPrefix = "SIGNIN", .subject = "Sign In Reward"};
 
-bool OwnsHeroOfType(int modelId) {
-  return std::ranges::count(PlayerData::Instance().GetModelState(), IDTool::GetModelType(modelId),
-                            IDTool::GetModelType) > 0;
-}
-
 SignInGift Resolve(std::string_view entry, int count) {
   const std::vector<int> ids = ConvertTool::StringToAnyTypeArray<int>(entry, '^');
-  if (ids.size() > 1 && !OwnsHeroOfType(ids.front())) {
+  if (ids.size() > 1 && !OwnsHero(IDTool::GetModelType(ids.front()))) {
     const ModelData& heroes = ModelData::Instance();
     return {.heroModelId = ids.front(), .name = heroes.GetName(ids.front()), .icon = heroes.GetPlayerIcon(ids.front())};
   }

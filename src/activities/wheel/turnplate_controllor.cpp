@@ -39,7 +39,7 @@ constexpr DailyLedger kLedger{
 };
 
 bool ReportsToServer() {
-  return PlatformSetting::GetOrCreate().payVersionType != PayVersionItemType::ShenHe;
+  return !IsEdition(PayVersionItemType::ShenHe);
 }
 
 /// Counts the pegs between the sectors that have passed the pointer.

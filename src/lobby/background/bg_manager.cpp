@@ -1,12 +1,11 @@
 #include "lobby/background/bg_manager.h"
 
 #include "data/game_gui.h"
-#include "ui/boxes/screen_cloner.h"
 
 namespace Marbeck::ScriptsUI {
 
 void BGManager::InitBG() {
-  tranMainBg = ScreenCloner().ShowScreen(GameGUI::Instance().TemplateOf("mainBg"), &Object());
+  tranMainBg = screens.ShowScreen(GameGUI::Instance().TemplateOf("mainBg"), &Object());
 }
 
 void BGManager::Show() const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/namespaces.h"
-#include "platform/core/component.h"
+#include "ui/boxes/screen_cloner.h"
 
 namespace Marbeck::ScriptsUI {
 
@@ -10,6 +9,8 @@ class BGManager : public Component, public Registered<BGManager> {
  public:
   void Show() const;
   void Hide() const;
+
+  ScreenCloner screens;
 
  private:
   void OnCreated() override { RegisterInstance(); }

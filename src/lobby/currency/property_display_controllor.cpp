@@ -83,8 +83,7 @@ void TopUpForTelvoss() {
   constexpr TopUp kTopUps[] = {
       {ItemType::Coin, 9999, 9'999'999}, {ItemType::Jewel, 9999, 9'999'999}, {ItemType::Strength, 10, 99}};
 
-  const PlatformSetting* setting = PlatformSetting::Instance();
-  if (!setting || setting->payVersionType != PayVersionItemType::Telvoss) return;
+  if (!IsEdition(PayVersionItemType::Telvoss)) return;
   PlayerData& profile = PlayerData::Instance();
   for (const TopUp& topUp : kTopUps) {
     if (profile.GetItemNum(topUp.item) <= topUp.atOrBelow) profile.SetItemNum(topUp.item, topUp.to);
@@ -95,15 +94,15 @@ void TopUpForTelvoss() {
 
 void PropertyDisplayControllor::Init() {
   RegisterInstance();
-  BindPills();
+  EnsureRuntimeHud();
   StartRecovery();
   AdoptProfile();
   OnProfileReplaced([this] { AdoptProfile(); });
 }
 
-void PropertyDisplayControllor::BindPills() {
+void PropertyDisplayControllor::EnsureRuntimeHud() {
   SceneObject& bar = Part("RuntimePropertyDisplayHud");
-  pills_ = bar.Add<UIView>();
+  runtimeHud = bar.Add<UIView>();
   OnClick("RuntimeStrength", AddStrengthOnClick);
   OnClick("RuntimeCoin", AddCoinOnClick);
   OnClick("RuntimeJewel", AddJewelOnClick);
@@ -117,7 +116,7 @@ void PropertyDisplayControllor::StartRecovery() {
   // Outside the box it hears the app resume even while the bar is hidden.
   recovery_->Object().SetParent(nullptr);
   recovery_->ticked.Connect(
-      this, [this](int seconds) { pills_->SetText("StrengthRecoverCountTimeText", SecondsToTimeStr(seconds)); });
+      this, [this](int seconds) { runtimeHud->SetText("StrengthRecoverCountTimeText", SecondsToTimeStr(seconds)); });
 }
 
 void PropertyDisplayControllor::AdoptProfile() {
@@ -141,13 +140,13 @@ void PropertyDisplayControllor::EnsureVisible() {
 }
 
 void PropertyDisplayControllor::Hide() {
-  pills_->Object().SetActive(false);
+  runtimeHud->Object().SetActive(false);
   Object().SetActive(false);
 }
 
 void PropertyDisplayControllor::ChangeLayer() {
   layeredFor_ = CurrentModule();
-  pills_->Object().SetLayerRecursively(LayerIndex(LayerFor(*layeredFor_)));
+  runtimeHud->Object().SetLayerRecursively(LayerIndex(LayerFor(*layeredFor_)));
   UpdateRuntimeHudVisibility();
 }
 
@@ -163,8 +162,8 @@ std::string PropertyDisplayControllor::SecondsToTimeStr(int sec) {
 void PropertyDisplayControllor::OnEnabled() {
   PlayerData& profile = PlayerData::Instance();
   profile.StrengthChangeEvent.Connect(this, &PropertyDisplayControllor::ChangeStrength);
-  profile.CoinChangeEvent.Connect(this, [this](int coins) { CountTo(coinCount, coins); });
-  profile.JewelChangeEvent.Connect(this, [this](int jewels) { CountTo(jewelCount, jewels); });
+  profile.CoinChangeEvent.Connect(this, &PropertyDisplayControllor::ChangeCoin);
+  profile.JewelChangeEvent.Connect(this, &PropertyDisplayControllor::ChangeJewel);
 }
 
 void PropertyDisplayControllor::OnDisabled() {
@@ -191,8 +190,8 @@ void PropertyDisplayControllor::InitData() {
 
 void PropertyDisplayControllor::ChangeStrength(int strength) {
   const bool isRecovering = !recovery_->IsFull(strength);
-  pills_->SetText("RuntimeStrength/Count", strength);
-  pills_->SetShown("Countdown", isRecovering);
+  runtimeHud->SetText("RuntimeStrength/Count", strength);
+  runtimeHud->SetShown("Countdown", isRecovering);
   if (isRecovering) recovery_->CheckStrength(strength);
 }
 
@@ -206,7 +205,7 @@ void PropertyDisplayControllor::CountTo(Counter& counter, int amount) {
 
 void PropertyDisplayControllor::ShowCount(Counter& counter, int amount) const {
   counter.shown = amount;
-  pills_->SetText(counter.pill, amount);
+  runtimeHud->SetText(counter.pill, amount);
 }
 
 void PropertyDisplayControllor::ApplyLayout() {
@@ -215,14 +214,14 @@ void PropertyDisplayControllor::ApplyLayout() {
   const float stretch = (screen.x / screen.y) / (kReferenceResolution.x / kReferenceResolution.y);
   const float scale = std::clamp(stretch, 0.76f, 0.9f);
   float column = -1;
-  for (SceneObject* pill : pills_->Object().Children()) {
+  for (SceneObject* pill : runtimeHud->Object().Children()) {
     pill->SetLocalPosition({column++ * kPillSpacing * scale, screen.y / 2 - kPillDepth * scale, 0});
     pill->SetLocalScale(Vec3(scale));
   }
 }
 
 void PropertyDisplayControllor::UpdateRuntimeHudVisibility() {
-  SceneObject& bar = pills_->Object();
+  SceneObject& bar = runtimeHud->Object();
   if (GlobalConst::InRace()) return bar.SetActive(true);
   bar.SetActive(Object().ActiveSelf() && IsLobbyScreenInView());
   bar.Get<Canvas>()->sortingOrder = CurrentModule() == Module::UIGuide ? kGuideOrder : kLobbyOrder;

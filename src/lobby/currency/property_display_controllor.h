@@ -37,17 +37,19 @@ class PropertyDisplayControllor : public UIBoxBase, public Registered<PropertyDi
   void OnDisabled() override;
   void OnLateFrame() override;
 
-  void BindPills();
+  void EnsureRuntimeHud();
   void StartRecovery();
   void AdoptProfile();
   void InitData();
   void ChangeStrength(int strength);
+  void ChangeCoin(int coin) { CountTo(coinCount, coin); }
+  void ChangeJewel(int jewel) { CountTo(jewelCount, jewel); }
   void CountTo(Counter& counter, int amount);
   void ShowCount(Counter& counter, int amount) const;
   void ApplyLayout();
   void UpdateRuntimeHudVisibility();
 
-  Handle<UIView> pills_;
+  Handle<UIView> runtimeHud;
   Handle<StrengthRecovery> recovery_;
   Counter coinCount{"RuntimeCoin/Count", "ChangeCoinId"};
   Counter jewelCount{"RuntimeJewel/Count", "ChangeJewelId"};

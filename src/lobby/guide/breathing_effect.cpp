@@ -19,12 +19,11 @@ void BreathingEffect::Describe(Fields& fields) {
 
 Routine BreathingEffect::IEBreathe() {
   co_await WaitSeconds(kStartDelaySeconds);
-  if (PlatformSetting::GetOrCreate().payVersionType == PayVersionItemType::ShenHe) co_return;
+  if (IsEdition(PayVersionItemType::ShenHe)) co_return;
   if (!PlayerData::Instance().GetPlayBreathingEffectState()) co_return;
   Object().SetLocalScale(originalScale);
-  Tweens::Scale(Object(), originalScale + ScaleValue, ScaleDuration)
-      .SetEase(Ease::Linear)
-      .SetLoops(Tween::kEndless, LoopType::Yoyo);
+  const Vec3 effectedScale = originalScale + ScaleValue;
+  Tweens::Scale(Object(), effectedScale, ScaleDuration).SetEase(Ease::Linear).SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
 void BreathingEffect::OnDisabled() {

@@ -2,12 +2,10 @@
 
 #include <optional>
 
+#include "lobby/guide/guide_steps.h"
 #include "ui/boxes/ui_box_base.h"
 
 namespace Marbeck::ScriptsUI {
-
-/// The corner of a button from which the hand points at it.
-enum class DirectionType { LeftUp, RightUp, LeftDown, RightDown };
 
 /// The tutorial: lays a copy of the button to press, a pointing hand and a speech bubble over another screen.
 /// Each step's overlay is the child named after the step, and holds a "GuideButton".
@@ -16,6 +14,7 @@ class UIGuideControllor : public UIBoxBase, public Registered<UIGuideControllor>
   /// Shows a step for which the race has paused. Where there is no guide, the race goes on.
   static void ShowOnTrack(UIGuideType step, int bubbleId);
 
+  void Describe(Fields& fields) override;
   void Init() override;
   void Show() override;
   /// Only reports; `Hide(type)` ends a step.
@@ -32,6 +31,13 @@ class UIGuideControllor : public UIBoxBase, public Registered<UIGuideControllor>
   std::optional<UIGuideType> guideType;
 
  private:
+  /// How the hand stands to its button, and how far back it draws.
+  struct HandPose {
+    Vec3 position;
+    Vec3 rotation;
+    Vec3 drawnBack;
+  };
+
   void OnLateFrame() override;
 
   SceneObject& OverlayOf(UIGuideType step) const;
@@ -43,11 +49,13 @@ class UIGuideControllor : public UIBoxBase, public Registered<UIGuideControllor>
   void GiveWay(bool isCovered) const;
   void ClearStep();
 
-  void StepOnClick(UIGuideType step);
-  void PressInLobby(UIGuideType step);
-  void PressInRaceBox(UIGuideType step);
-  void Steer(UIGuideType step);
-  void UseProp(UIGuideType step);
+  /// By direction.
+  HandPose handPoses_[4] = {
+      {{-40, 35, 0}, {0, 0, 270}, {-60, 55, 0}},
+      {{40, 35, 0}, {0, 0, 90}, {60, 55, 0}},
+      {{-50, -10, 0}, {0, 0, 330}, {-70, -30, 0}},
+      {{50, -10, 0}, {0, 0, 30}, {70, -30, 0}},
+  };
 };
 
 }  // namespace Marbeck::ScriptsUI

@@ -3,7 +3,7 @@
 #include "data/profile/player_data.h"
 #include "data/tables/model_data.h"
 #include "data/tools/id_tool.h"
-#include "lobby/guide/ui_guide_controllor.h"
+#include "lobby/guide/lobby_lessons.h"
 #include "lobby/heroes/hero_purchase.h"
 #include "lobby/heroes/one_key_to_full_level_controllor.h"
 #include "lobby/home/main_interface_controllor.h"
@@ -11,6 +11,7 @@
 #include "online/collect_info_event.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/button.h"
 #include "shop/gifts/auto_gift_checker.h"
 #include "shop/offers/pay_json_data.h"
 #include "ui/boxes/side_panels.h"
@@ -23,11 +24,10 @@ namespace {
 
 constexpr Vec3 kBuyAlone{0, -185, 0};
 constexpr Vec3 kBuyBesideFullUpgrade{-75, -185, 0};
-constexpr int kUpgradeGuideLevel = 3;
 constexpr const char* kAutoGiftCall = "DelayCheckAutoGift";
 
-bool IsGuidePending() {
-  return PlayerData::Instance().GetUIGuideState(UIGuideType::CharaterDetailGuide);
+void DelayCheckAutoGift() {
+  AutoGiftChecker::CountModelUpgradeEntry();
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void CharacterDetailControllor::Init() {
   HeroCarouselBox::Init();
   OnSilentClick("BuyButton", [this] { ZaohuanOnClick(); });
   OnClick("OneKeyToFullButton", [this] { OneKeyToFullOnClick(); });
-  OnClick("BackButton", [this] { CloseToMainInterface(); });
+  OnSilentClick("BackButton", [this] { BackOnClick(); });
 }
 
 void CharacterDetailControllor::Show() {
@@ -48,30 +48,27 @@ void CharacterDetailControllor::Show() {
   Service<CurrencyBar>().ChangeLayer();
   UIBoxBase::Show();
   modelListContainer->SetActive(true);
-  if (IsGuidePending()) {
+  if (PlayerData::Instance().GetUIGuideState(UIGuideType::CharaterDetailGuide)) {
     Get<SidePanels>()->JumpIn();
   } else {
     Get<SidePanels>()->SlideIn();
   }
   ShowCurrentHero();
-  CallAfter(GlobalConst::PlayTime, AutoGiftChecker::CountModelUpgradeEntry, kAutoGiftCall);
+  CallAfter(GlobalConst::PlayTime, DelayCheckAutoGift, kAutoGiftCall);
   AllowTurning(GlobalConst::InLobby());
   if (GlobalConst::InRace()) ShowModule(UISceneModuleType::PropertyDisplay);
   PlaySound(SoundName::UpgredeUi);
-  ShowGuideIfDue();
-}
-
-void CharacterDetailControllor::ShowGuideIfDue() const {
-  const bool isDue = GlobalConst::Instance().IsSignIn && IsGuidePending() && ShownId() == IDTool::GetModelId(1, 1) &&
-                     PlayerData::Instance().GetCurrentChallengeLevel() == kUpgradeGuideLevel;
-  UIGuideControllor* guide = UIGuideControllor::Instance();
-  if (!isDue || !guide) return;
-  guide->Show(UIGuideType::CharaterDetailGuide);
-  guide->ShowBubbleTipByID(static_cast<int>(UIGuideType::CharaterDetailGuide));
+  if (LobbyLessons::IsUpgradeDue() && ShownId() == LobbyLessons::kStarterHeroId) {
+    LobbyLessons::ShowWithBubble(UIGuideType::CharaterDetailGuide);
+  }
 }
 
 void CharacterDetailControllor::AllowTurning(bool isAllowed) const {
-  for (const char* control : {"SlideArea", "LeftButton", "RightButton"}) SetShown(control, isAllowed);
+  SetShown("SlideArea", isAllowed);
+  for (const char* arrow : {"LeftButton", "RightButton"}) {
+    SetTouchable(arrow, isAllowed);
+    Part<Button>(arrow).SetInteractable(isAllowed);
+  }
 }
 
 void CharacterDetailControllor::Hide() {
@@ -88,6 +85,11 @@ void CharacterDetailControllor::Hide() {
 
 void CharacterDetailControllor::Back() {
   PlaySound(SoundName::CloseBtClick);
+  CloseToMainInterface();
+}
+
+void CharacterDetailControllor::BackOnClick() {
+  PlaySound(SoundName::ButtonClick);
   CloseToMainInterface();
 }
 
@@ -139,6 +141,10 @@ void CharacterDetailControllor::ShowStat(std::string_view row, float current, fl
 
 void CharacterDetailControllor::ZaohuanOnClick() {
   PlaySound(SoundName::ButtonClick);
+  UpgradeModelEvent();
+}
+
+void CharacterDetailControllor::UpgradeModelEvent() {
   BuyNextLevel(this, {.modelId = ShownId(),
                       .subject = "Upgrade Role",
                       .detailPrefix = "CHAR_UPGRADE_",

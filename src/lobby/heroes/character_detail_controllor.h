@@ -21,12 +21,13 @@ class CharacterDetailControllor : public HeroCarouselBox, public Registered<Char
   void SetButtonData() override;
   void UpgradeModel(int modelId) override;
 
-  void ShowGuideIfDue() const;
   void AllowTurning(bool isAllowed) const;
   void SetModelInfo(int modelId) const;
   void ShowStat(std::string_view row, float current, float next, float maximum) const;
+  void UpgradeModelEvent();
   void CompleteUpgradeModelEvent(int modelId) const;
   void OneKeyToFullOnClick() const;
+  void BackOnClick();
   void CloseToMainInterface();
 };
 

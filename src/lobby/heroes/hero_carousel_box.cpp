@@ -1,5 +1,6 @@
 #include "lobby/heroes/hero_carousel_box.h"
 
+#include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
 #include "data/tables/model_data.h"
 #include "data/tools/id_tool.h"
@@ -20,8 +21,12 @@ constexpr float kSoonestPoseSeconds = 4;
 constexpr float kLatestPoseSeconds = 7;
 constexpr const char* kPoseCall = "PlayModelAnim";
 
-float PixelX(const PointerEvent& event) {
-  return std::round(CanvasToWindow(event.position).x);
+Vec2 PixelOf(const PointerEvent& event) {
+  return glm::round(CanvasToWindow(event.position));
+}
+
+std::string FormatModelLevelText(int level) {
+  return "Lv." + std::to_string(level);
 }
 
 }  // namespace
@@ -43,8 +48,8 @@ void HeroCarouselBox::BindControls() {
   OnSilentClick("LeftButton", [this] { LeftOnClick(); });
   OnSilentClick("RightButton", [this] { RightOnClick(); });
   Button& slideArea = Part<Button>("SlideArea");
-  slideArea.onDown.Connect(this, [this](const PointerEvent& event) { downX_ = PixelX(event); });
-  slideArea.onUp.Connect(this, [this](const PointerEvent& event) { OnSwipe(PixelX(event) - downX_); });
+  slideArea.onDown.Connect(this, &HeroCarouselBox::SlideOnDown);
+  slideArea.onUp.Connect(this, &HeroCarouselBox::SlideOnUp);
 }
 
 void HeroCarouselBox::RefreshModelStateDataFromPlayerData() {
@@ -73,10 +78,15 @@ bool HeroCarouselBox::IsShownAtMaxLevel() const {
 
 std::string HeroCarouselBox::ShownTitle() const {
   const std::string name = ModelData::Instance().GetName(ShownId());
-  return IsShownOwned() ? name + " Lv." + std::to_string(IDTool::GetModelLevel(ShownId())) : name;
+  return IsShownOwned() ? name + ' ' + FormatModelLevelText(IDTool::GetModelLevel(ShownId())) : name;
 }
 
-void HeroCarouselBox::OnSwipe(float pixels) {
+void HeroCarouselBox::SlideOnDown(const PointerEvent& event) {
+  downPos = PixelOf(event);
+}
+
+void HeroCarouselBox::SlideOnUp(const PointerEvent& event) {
+  const float pixels = PixelOf(event).x - downPos.x;
   if (pixels > kSwipePixels) TurnToLeft();
   if (pixels < -kSwipePixels) TurnToRight();
 }
@@ -114,10 +124,14 @@ void HeroCarouselBox::RefreshCurrentHero() {
 }
 
 void HeroCarouselBox::ShowModelAnim() {
-  Stage().PlayShow2();
+  PlayModelAnim();
   CancelCalls(kPoseCall);
   const float seconds = Random::Cosmetic().Range(kSoonestPoseSeconds, kLatestPoseSeconds);
-  CallAfter(seconds, [this] { Stage().PlayShow2(); }, kPoseCall);
+  CallAfter(seconds, [this] { PlayModelAnim(); }, kPoseCall);
+}
+
+void HeroCarouselBox::PlayModelAnim() const {
+  Stage().PlayShow2();
 }
 
 void HeroCarouselBox::PlayVoice() const {

@@ -5,6 +5,10 @@
 
 #include "ui/boxes/ui_box_base.h"
 
+namespace Marbeck::Platform {
+struct PointerEvent;
+}
+
 namespace Marbeck::ScriptsUI {
 
 class HeroStage;
@@ -40,6 +44,7 @@ class HeroCarouselBox : public UIBoxBase {
   virtual void SetButtonData() = 0;
   /// Lets the shown hero pose now, and once more a few seconds later.
   virtual void ShowModelAnim();
+  virtual void Turn(int step);
   virtual void UpgradeModel(int modelId);
 
   /// Brings the hero at `modelIndex` on stage, with its voice, page dot, data and pose.
@@ -61,11 +66,12 @@ class HeroCarouselBox : public UIBoxBase {
 
  private:
   void BindControls();
-  void OnSwipe(float pixels);
-  void Turn(int step);
+  void SlideOnDown(const PointerEvent& event);
+  void SlideOnUp(const PointerEvent& event);
+  void PlayModelAnim() const;
   void PlayVoice() const;
 
-  float downX_ = 0;
+  Vec2 downPos{0};
 };
 
 }  // namespace Marbeck::ScriptsUI

@@ -1,5 +1,6 @@
 #include "lobby/heroes/hero_purchase.h"
 
+#include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
 #include "data/tables/model_data.h"
 #include "data/tools/id_tool.h"
@@ -39,12 +40,14 @@ void OfferGift(Handle<Component> box, const HeroPurchase& purchase, ItemType lac
 
 HeroPrice HeroPrice::OfNextLevel(int modelId) {
   const ModelData& heroes = ModelData::Instance();
-  if (IDTool::GetModelLevel(modelId) == 0)
+  if (IDTool::GetModelLevel(modelId) == 0) {
     return {heroes.GetZhaohuanCostType(modelId), heroes.GetZhaohuanCost(modelId)};
+  }
   return {heroes.GetUpgradeCostType(modelId + 1), heroes.GetUpgradeCost(modelId + 1)};
 }
 
 void BuyNextLevel(Handle<Component> box, HeroPurchase purchase) {
+  PlaySound(purchase.sound);
   // A second tap or a retry may come after the level has been bought.
   if (OwnedModelId(IDTool::GetModelType(purchase.modelId)) != purchase.modelId) return;
 
@@ -65,12 +68,6 @@ void BuyNextLevel(Handle<Component> box, HeroPurchase purchase) {
 
 void GrantHero(int modelId) {
   if (OwnedModelId(IDTool::GetModelType(modelId)) < modelId) PlayerData::Instance().UpdateModelState(modelId);
-}
-
-int OwnedModelId(int modelType) {
-  const std::vector<int> owned = PlayerData::Instance().GetModelState();
-  const auto found = std::ranges::find(owned, modelType, IDTool::GetModelType);
-  return found != owned.end() ? *found : IDTool::GetModelId(modelType, 0);
 }
 
 int CalculateFullUpgradeDiamondCost(int modelId) {

@@ -6,6 +6,7 @@
 
 #include "data/namespaces.h"
 #include "platform/core/component.h"
+#include "ui/audio/audio_manger.h"
 
 namespace Marbeck::ScriptsUI {
 
@@ -27,6 +28,8 @@ struct HeroPurchase {
   std::string detailPrefix;
   /// The "State" that is reported when the player is short and a gift opens.
   std::string offerState = "pop up automatically";
+  /// Played at every attempt, also at the one that follows a gift.
+  SoundName sound = SoundName::Null;
   /// Both are optional, and are skipped once the box is gone. `onBought` is given the hero's new id.
   std::function<void()> beforeOffer = {};
   std::function<void(int)> onBought = {};
@@ -38,9 +41,6 @@ void BuyNextLevel(Handle<Component> box, HeroPurchase purchase);
 
 /// Records a hero that has been paid for. One that has reached that level meanwhile stays as it is.
 void GrantHero(int modelId);
-
-/// The profile's id of that hero type, at level 0 when the hero is not owned.
-int OwnedModelId(int modelType);
 
 /// The jewels that raise the hero to its maximum: the remaining levels' prices added up, whatever their currency.
 int CalculateFullUpgradeDiamondCost(int modelId);

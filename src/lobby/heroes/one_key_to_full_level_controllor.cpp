@@ -20,7 +20,8 @@ void Report(GiftEventType step) {
   CollectInfoEvent::SendGiftEvent(CollectInfoEvent::EventType::Gift_OneKeyFullLevel, step);
 }
 
-void GrantMaxLevel(int modelId) {
+/// Raises the hero who was paid for.
+void PayCallBack(int modelId) {
   PlayerData::Instance().SetOneKeyToFullLevelGetedState(true);
   GrantHero(IDTool::GetModelId(IDTool::GetModelType(modelId), ModelData::Instance().GetMaxLevel(modelId)));
   PlayerData::Instance().SaveData();
@@ -75,7 +76,7 @@ void OneKeyToFullLevelControllor::GetOnClick() {
   // By the time the wallet answers, the box may be gone, closed or offering another hero.
   const auto onPaid = [box = Handle(this), paidId = modelId] {
     if (box && box->IsOpen() && box->modelId == paidId) box->Hide();
-    GrantMaxLevel(paidId);
+    PayCallBack(paidId);
   };
   VelmoraWalletSpend::SpendJewel(fullUpgradeDiamondCost, "Full Upgrade", "FULL_UPGRADE_" + std::to_string(modelId),
                                  nullptr, onPaid);

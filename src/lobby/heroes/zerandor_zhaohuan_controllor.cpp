@@ -44,15 +44,17 @@ void ZerandorZhaohuanControllor::Hide() {
 }
 
 void ZerandorZhaohuanControllor::ZhaohuanZerandor() {
-  // While the wallet is asked, the box may be closed, or opened again for another hero.
-  const auto closeIfStillOffered = [this](int boughtId) {
-    if (IsOpen() && boughtId == modelId + 1) Hide();
-  };
   BuyNextLevel(this, {.modelId = modelId,
                       .subject = "Call Role",
                       .detailPrefix = "ZERANDOR_",
                       .offerState = "Pop up automatically",
-                      .onBought = closeIfStillOffered});
+                      .sound = SoundName::ButtonClick,
+                      .onBought = [this](int boughtId) { CompleteZhaohuanZerandor(boughtId); }});
+}
+
+void ZerandorZhaohuanControllor::CompleteZhaohuanZerandor(int boughtId) {
+  // While the wallet was asked, the box may have been closed, or opened again for another hero.
+  if (IsOpen() && boughtId == modelId + 1) Hide();
 }
 
 }  // namespace Marbeck::ScriptsUI

@@ -16,6 +16,7 @@ class ZerandorZhaohuanControllor : public OfferBox, public Registered<ZerandorZh
 
  private:
   void ZhaohuanZerandor();
+  void CompleteZhaohuanZerandor(int boughtId);
 
   int modelId = 0;
 };

@@ -47,7 +47,7 @@ void HomeLayout::OnCreated() {
 
 void HomeLayout::OnLateFrame() {
   if (CanvasSize() != lastLayoutSize_) ApplyResponsiveLayout();
-  ApplyVisibility();
+  ApplyReferenceHomepageIconVisibility();
 }
 
 bool HomeLayout::Select(std::string_view category) {
@@ -59,7 +59,7 @@ bool HomeLayout::Select(std::string_view category) {
 
 void HomeLayout::ApplyResponsiveLayout() {
   lastLayoutSize_ = CanvasSize();
-  ApplyVisibility();
+  ApplyReferenceHomepageIconVisibility();
   PlaceRightColumn();
   for (const Category& category : categories_) {
     const bool isSelected = category.name == selectedHomeCategory;
@@ -68,7 +68,7 @@ void HomeLayout::ApplyResponsiveLayout() {
   }
 }
 
-void HomeLayout::ApplyVisibility() const {
+void HomeLayout::ApplyReferenceHomepageIconVisibility() const {
   for (const Category& category : categories_) {
     for (SceneObject* button : category.shows) button->SetActive(category.name == selectedHomeCategory);
   }

@@ -39,7 +39,7 @@ class HomeLayout : public UIView {
   void OnCreated() override;
   void OnLateFrame() override;
 
-  void ApplyVisibility() const;
+  void ApplyReferenceHomepageIconVisibility() const;
   void PlaceRightColumn() const;
   static void StyleTab(SceneObject& tab, bool isSelected);
 

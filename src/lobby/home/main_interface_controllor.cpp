@@ -62,6 +62,16 @@ bool IsModuleReady(Module module, std::string_view action) {
   return false;
 }
 
+void DiscountGiftOnClick() {
+  ShowModule(Module::DiscountGift);
+  CollectInfoEvent::SendGiftEvent(EventType::Gift_LimitTime, GiftEventType::Activate);
+}
+
+void MonthCardGiftOnClick() {
+  ShowModule(Module::MonthCardGift);
+  SendStateEvent(EventType::Gift_MonthCardGift, "Manual eject");
+}
+
 /// A new month either renews the card, with a reward to claim, or ends it.
 void RollMonthCardOver() {
   PlayerData& player = PlayerData::Instance();
@@ -110,19 +120,15 @@ void MainInterfaceControllor::BindButtons() {
 
 void MainInterfaceControllor::BindFeatureButtons() {
   for (const auto& [button, module] : kPlainButtons) OnClick(button, [module] { ShowModule(module); });
-  OnClick("DiscountGiftButton", [] {
-    ShowModule(Module::DiscountGift);
-    CollectInfoEvent::SendGiftEvent(EventType::Gift_LimitTime, GiftEventType::Activate);
-  });
-  OnClick("CharactersButton", [this] {
-    StopVoice();
-    ShowModule(Module::ZerandorFamily);
-    CollectInfoEvent::SendGiftEvent(EventType::Gift_ZeranBrother, GiftEventType::Activate);
-  });
-  OnClick("MonthCardGiftButton", [] {
-    ShowModule(Module::MonthCardGift);
-    SendStateEvent(EventType::Gift_MonthCardGift, "Manual eject");
-  });
+  OnClick("DiscountGiftButton", DiscountGiftOnClick);
+  OnClick("CharactersButton", [this] { ZerandorFamilyOnClick(); });
+  OnClick("MonthCardGiftButton", MonthCardGiftOnClick);
+}
+
+void MainInterfaceControllor::ZerandorFamilyOnClick() const {
+  StopVoice();
+  ShowModule(Module::ZerandorFamily);
+  CollectInfoEvent::SendGiftEvent(EventType::Gift_ZeranBrother, GiftEventType::Activate);
 }
 
 void MainInterfaceControllor::OnEnabled() {
@@ -189,12 +195,12 @@ void MainInterfaceControllor::HideFingerGuide() const {
 }
 
 void MainInterfaceControllor::SetRandomModel() {
-  std::vector<int> notOwned;
+  std::vector<int> DisableModelIndexList;
   for (int index = 0; index < modelCount(); ++index) {
-    if (IDTool::GetModelLevel(modelAllStateIds[index]) == 0) notOwned.push_back(index);
+    if (IDTool::GetModelLevel(modelAllStateIds[index]) == 0) DisableModelIndexList.push_back(index);
   }
-  if (!notOwned.empty() && AutoGiftChecker::bIsRandomModel()) {
-    modelIndex = notOwned[Random::Range(0, static_cast<int>(notOwned.size()))];
+  if (!DisableModelIndexList.empty() && AutoGiftChecker::bIsRandomModel()) {
+    modelIndex = DisableModelIndexList[Random::Range(0, static_cast<int>(DisableModelIndexList.size()))];
   } else {
     HeroCarouselBox::SetModelIndex(IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) - 1);
   }
@@ -235,6 +241,10 @@ void MainInterfaceControllor::SetTurnplateCount(int count) const {
 
 void MainInterfaceControllor::ShowModelAnim() {
   Stage().PlayShow();
+}
+
+void MainInterfaceControllor::Turn(int step) {
+  HeroCarouselBox::Turn(step);
   Part<ParticleSystem>("ChangePlayerParticle").Play();
 }
 
@@ -247,11 +257,11 @@ void MainInterfaceControllor::SetButtonData() {
   const std::string description = ReplaceAll(ModelData::Instance().GetDesc(ShownId()), "|", "\n");
   SetText("NameText", ShownTitle());
   SetText("HomeACenteredDescText", FormatHeroDescriptionText(description));
-  ShowPurchaseControl();
+  ApplyPurchaseControlLayout();
   Get<HomeLayout>()->ApplyResponsiveLayout();
 }
 
-void MainInterfaceControllor::ShowPurchaseControl() const {
+void MainInterfaceControllor::ApplyPurchaseControlLayout() const {
   const bool isAtMax = IsShownAtMaxLevel();
   SetShown("ZaohuanButton", !isAtMax);
   SetShown("MaxLevelButton", isAtMax);
@@ -322,10 +332,13 @@ void MainInterfaceControllor::OpenHeroDetail() const {
 }
 
 void MainInterfaceControllor::UpgradeModelEvent() {
+  const auto onBought = [this](int) { CompleteUpgradeModelEvent(); };
   BuyNextLevel(this,
-               {.modelId = ShownId(), .subject = "Upgrade Role", .detailPrefix = "MAIN_ROLE_", .onBought = [this](int) {
-                  Part<ParticleSystem>("UpgradeBtnParticle").Play();
-                }});
+               {.modelId = ShownId(), .subject = "Upgrade Role", .detailPrefix = "MAIN_ROLE_", .onBought = onBought});
+}
+
+void MainInterfaceControllor::CompleteUpgradeModelEvent() const {
+  Part<ParticleSystem>("UpgradeBtnParticle").Play();
 }
 
 void MainInterfaceControllor::ClassicGameOnClick() {

@@ -41,6 +41,7 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
   void OnEnabled() override;
   void SetButtonData() override;
   void ShowModelAnim() override;
+  void Turn(int step) override;
   void UpgradeModel(int modelId) override;
 
   void BindButtons();
@@ -51,10 +52,12 @@ class MainInterfaceControllor : public HeroCarouselBox, public Registered<MainIn
   void ShowGuideIfDue();
   void SetRandomModel();
   void ShowZerandorFamily() const;
-  void ShowPurchaseControl() const;
+  void ApplyPurchaseControlLayout() const;
   void SetMonthCardGiftBtn() const;
   void OnHeroUpgradeButtonClick();
   void UpgradeModelEvent();
+  void CompleteUpgradeModelEvent() const;
+  void ZerandorFamilyOnClick() const;
   void OpenHeroDetail() const;
   void OpenSummon(std::string_view action) const;
   bool IsMainInterfaceReadyForInput(std::string_view action) const;

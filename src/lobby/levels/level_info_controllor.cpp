@@ -6,6 +6,8 @@
 #include "data/profile/player_data.h"
 #include "data/tables/game_level_data.h"
 #include "data/tables/level_data.h"
+#include "data/tools/id_tool.h"
+#include "lobby/guide/lobby_lessons.h"
 #include "lobby/guide/ui_guide_controllor.h"
 #include "lobby/heroes/hero_purchase.h"
 #include "lobby/levels/level_select_controllor.h"
@@ -13,9 +15,8 @@
 #include "platform/core/tween.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
-#include "shop/gifts/auto_gift_checker.h"
+#include "shop/gifts/gift_chain.h"
 #include "shop/gifts/gift_package_controllor.h"
-#include "shop/offer_events.h"
 #include "ui/audio/audio_manger.h"
 #include "ui/boxes/side_panels.h"
 #include "ui/global_const.h"
@@ -24,7 +25,6 @@
 #include "ui/navigation/event_layer_controller.h"
 #include "ui/navigation/translucent_ui_mask_manager.h"
 #include "ui/shell/loading_page.h"
-#include "ui/shell/platform_setting.h"
 #include "ui/shell/public_scene_object.h"
 #include "ui/shell/quality_setting.h"
 
@@ -32,17 +32,12 @@ namespace Marbeck::ScriptsUI {
 namespace {
 
 using Module = UISceneModuleType;
-using Event = CollectInfoEvent::EventType;
+using namespace LobbyLessons;
 
 constexpr int kMissionRows = 3;
 constexpr const char* kGiftCheck = "DelayCheckGiftBag";
 
-/// The tutorial leads the player to the start at these two levels, and lends a hero at the second.
-constexpr int kGuidedLevel = 2;
-constexpr int kLentHeroLevel = 4;
-constexpr int kLentHeroIndex = 4;
-constexpr int kLentHeroId = 505;
-
+constexpr int kLentHeroIndex = IDTool::GetModelType(kLentHeroId) - 1;
 constexpr int kFailuresBeforeTestDrive = 3;
 constexpr int kFirstTestDriveLevel = 3;
 constexpr int kLastTestDriveLevel = 10;
@@ -50,30 +45,9 @@ constexpr int kLastTestDriveLevel = 10;
 constexpr Vec3 kIconFlightStart{-552, 355, 0};
 constexpr float kIconFlightSeconds = 1.5f;
 
-void OfferAutomatically(Module module, Event event) {
-  SendStateEvent(event, "pop up automatically");
-  ShowModule(module);
-}
-
-/// Opens the first gift that applies, or else the tutorial's step for a new player.
-void DelayCheckGiftBag() {
-  PlayerData& profile = PlayerData::Instance();
-  const PlatformSetting& host = PlatformSetting::GetOrCreate();
-  const bool ownsMonthCard = profile.GetMonthCardGiftState();
-  if (ownsMonthCard && !profile.GetMonthCardGiftRewardsState()) {
-    ShowModule(Module::MonthCardGiftReward);
-  } else if (profile.GetIsShowedMonthCardGift() && !ownsMonthCard && host.platformType == PlatformItemType::LianTong &&
-             !AutoGiftChecker::IsNoAutoGiftVer()) {
-    ShowModule(Module::MonthCardGift);
-  } else if (host.payVersionType == PayVersionItemType::Mirtane && !profile.GetHuiKuiMiniGiftState()) {
-    OfferAutomatically(Module::NewPlayerGift, Event::Gift_NewPlayerGet);
-  } else if (AutoGiftChecker::CTypeGiftBagEnabled()) {
-    OfferAutomatically(Module::DiscountGift, Event::Gift_LimitTime);
-  } else if (host.IsOpenCommonGiftType() && !profile.GetCommonGiftIsBuy()) {
-    ShowModule(Module::CommonGift);
-  } else if (GlobalConst::StartGameGuideEnabled()) {
-    UIGuideControllor::Instance()->Show(UIGuideType::LevelInfoGuide);
-  }
+bool IsAtGuidedLevel() {
+  const int level = PlayerData::Instance().GetCurrentChallengeLevel();
+  return level == kStartLevel || level == kLentHeroLevel;
 }
 
 /// Whether the player keeps failing the selected level, and is lent a better hero for it.
@@ -81,6 +55,10 @@ bool IsTestDriveDue(int level) {
   PlayerData& profile = PlayerData::Instance();
   return profile.GetEachLevelFailCount() >= kFailuresBeforeTestDrive && level >= kFirstTestDriveLevel &&
          level <= kLastTestDriveLevel && profile.GetLevePlayCount() <= level;
+}
+
+void LoadScene() {
+  LoadingPage::Instance()->LoadRace();
 }
 
 void StorePlayCount() {
@@ -104,11 +82,8 @@ void LevelInfoControllor::Init() {
   HeroCarouselBox::Init();
   Get<SidePanels>()->Park();
   OnSilentClick("StartButton", [this] { StartOnClick(); });
-  OnClick("BuyButton", [this] { ZaohuanOnClick(); });
-  OnClick("BackButton", [this] {
-    preBoxType = Module::LevelSelect;
-    Hide();
-  });
+  OnClick("BuyButton", [this] { ZaohuanEvent(); });
+  OnSilentClick("BackButton", [this] { BackOnClick(); });
 }
 
 void LevelInfoControllor::InitData(int level) {
@@ -137,10 +112,7 @@ void LevelInfoControllor::ShowMissions() const {
 
 void LevelInfoControllor::RefreshModelStateDataFromPlayerData() {
   HeroCarouselBox::RefreshModelStateDataFromPlayerData();
-  PlayerData& profile = PlayerData::Instance();
-  const bool lendsHero =
-      profile.GetUIGuideState(UIGuideType::LeftRoleGuide) && profile.GetCurrentChallengeLevel() == kLentHeroLevel;
-  if (lendsHero && kLentHeroIndex < modelCount()) modelAllStateIds[kLentHeroIndex] = kLentHeroId;
+  if (IsLentHeroDue() && kLentHeroIndex < modelCount()) modelAllStateIds[kLentHeroIndex] = kLentHeroId;
 }
 
 void LevelInfoControllor::Show() {
@@ -170,25 +142,22 @@ void LevelInfoControllor::RestoreMapGifts() {
 
 void LevelInfoControllor::ShowGuideIfDue() {
   PlayerData& profile = PlayerData::Instance();
-  const int level = profile.GetCurrentChallengeLevel();
-  if (!profile.GetUIGuideState(UIGuideType::LevelInfoGuide)) return;
-  if (level != kGuidedLevel && level != kLentHeroLevel) return;
+  if (!profile.GetUIGuideState(UIGuideType::LevelInfoGuide) || !IsAtGuidedLevel()) return;
 
   // The step starts the race with the shown hero, who after a test drive is not the player's.
   if (!IsShownOwned()) modelIndex = 0;
-  UIGuideControllor& guide = *UIGuideControllor::Instance();
-  guide.Show(UIGuideType::LevelInfoGuide);
-  if (level != kLentHeroLevel) return;
-  guide.ShowBubbleTipByID(static_cast<int>(UIGuideType::LevelInfoGuide));
+  if (profile.GetCurrentChallengeLevel() == kStartLevel) {
+    return UIGuideControllor::Instance()->Show(UIGuideType::LevelInfoGuide);
+  }
+  ShowWithBubble(UIGuideType::LevelInfoGuide);
   TranslucentUIMaskManager::Instance()->SetLayer(LayerIndex(NamedLayer::SecondDialog));
 }
 
 void LevelInfoControllor::BringPanelsIn() {
-  const int level = PlayerData::Instance().GetCurrentChallengeLevel();
-  const bool isGuided = level == kGuidedLevel || level == kLentHeroLevel;
-  const bool slides = QualitySetting::IsHighQuality() && level != 1 && !isGuided;
+  const bool isFirstLevel = PlayerData::Instance().GetCurrentChallengeLevel() == 1;
+  const bool slides = QualitySetting::IsHighQuality() && !isFirstLevel && !IsAtGuidedLevel();
   slides ? Get<SidePanels>()->SlideIn() : Get<SidePanels>()->JumpIn();
-  if (!isGuided) CallAfter(slides ? GlobalConst::PlayTime : 0, DelayCheckGiftBag, kGiftCheck);
+  if (!IsAtGuidedLevel()) CallAfter(slides ? GlobalConst::PlayTime : 0, GiftChain::DelayCheckGiftBag, kGiftCheck);
 }
 
 void LevelInfoControllor::SetButtonData() {
@@ -209,7 +178,7 @@ void LevelInfoControllor::OnLateFrame() {
   SetHeroShown(true);
 }
 
-void LevelInfoControllor::ZaohuanOnClick() {
+void LevelInfoControllor::ZaohuanEvent() {
   BuyNextLevel(this, {.modelId = ShownId(), .subject = "Call Role", .detailPrefix = "LEVEL_ROLE_"});
 }
 
@@ -241,12 +210,15 @@ void LevelInfoControllor::LeaveForRace() {
   SceneObject& icon = Part("IconImageTran");
   icon.SetActive(true);
   Tweens::Scale(icon, kOne, kIconFlightSeconds).From().SetEase(Ease::Linear);
-  Tweens::LocalMove(icon, kIconFlightStart, kIconFlightSeconds).From().SetEase(Ease::OutCubic).OnComplete([] {
-    LoadingPage::Instance()->LoadRace();
-  });
+  Tweens::LocalMove(icon, kIconFlightStart, kIconFlightSeconds).From().SetEase(Ease::OutCubic).OnComplete(LoadScene);
   SetShown("EventMask", true);
   PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent = false;
   EventLayerController::Instance()->SetEventLayer(EventLayer::Nothing);
+}
+
+void LevelInfoControllor::BackOnClick() {
+  preBoxType = Module::LevelSelect;
+  Back();
 }
 
 void LevelInfoControllor::Back() {

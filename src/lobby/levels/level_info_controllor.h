@@ -24,7 +24,8 @@ class LevelInfoControllor : public HeroCarouselBox, public Registered<LevelInfoC
   void OnLateFrame() override;
   void SetButtonData() override;
   void SetHeroShown(bool isShown);
-  void ZaohuanOnClick();
+  void ZaohuanEvent();
+  void BackOnClick();
   void ShowMissions() const;
   void HideMapGifts();
   void RestoreMapGifts();

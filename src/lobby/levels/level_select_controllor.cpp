@@ -10,6 +10,7 @@
 #include "lobby/levels/level_select_item.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/text/strings.h"
 #include "platform/ui/scroll_list.h"
@@ -44,11 +45,6 @@ constexpr GiftButton kGiftButtons[] = {
     {"FourStarButton", Module::FourStar, Event::Gift_4Star},
     {"FiveStarButton", Module::PassGift, Event::Gift_5Start},
 };
-
-bool IsTelvoss() {
-  const PlatformSetting* setting = PlatformSetting::Instance();
-  return setting && setting->payVersionType == PayVersionItemType::Telvoss;
-}
 
 void OpenAllLevels() {
   PlayerData& profile = PlayerData::Instance();
@@ -110,7 +106,7 @@ void LevelSelectControllor::BuildStops() {
 
 void LevelSelectControllor::InitData() {
   bMainInterfaceEnter = true;
-  if (IsTelvoss()) {
+  if (IsEdition(PayVersionItemType::Telvoss)) {
     OpenAllLevels();
     for (const GiftButton& gift : kGiftButtons) SetShown(gift.name, false);
   }
@@ -121,6 +117,7 @@ void LevelSelectControllor::InitData() {
 void LevelSelectControllor::ShowProgress() const {
   const std::vector<int> stars = PlayerData::Instance().GetLevelStarState();
   const bool isLastWon = CurChallengeLevel == GlobalConst::MaxLevel() && std::ssize(stars) == GlobalConst::MaxLevel();
+  if (std::ssize(stars) < CurChallengeLevel - 1) Log::Warning("star State");
   for (const Handle<LevelSelectItem>& stop : stops_) {
     const int level = stop->Level();
     if (level > CurChallengeLevel) {
@@ -138,7 +135,8 @@ void LevelSelectControllor::Show() {
   UIBoxBase::Show();
   Object().SetLocalPosition(GlobalConst::ShowPos);
   SetLobbyShown(false);
-  if (!IsTelvoss()) SetShown("NewPlayerGiftButton", !PlayerData::Instance().GetHuiKuiMiniGiftState());
+  if (!IsEdition(PayVersionItemType::Telvoss))
+    SetShown("NewPlayerGiftButton", !PlayerData::Instance().GetHuiKuiMiniGiftState());
   ScrollToCurrentLevel();
   CallAfter(kDelaySeconds, [this] { DelayShowLevelInfo(); }, kDelayedStep);
 }

@@ -16,12 +16,16 @@ constexpr int kAllStars = 3;
 }  // namespace
 
 void LevelSelectItem::Init(int level) {
-  levelId = level;
-  SetText("LevelText", fmt::format("{:02}", level));
+  SetLevelText(level);
   const std::string icon = LevelData::Instance().GetLevelIcon(level);
-  SetIcon("IconHeadImage", icon);
-  SetIcon("IconHeadGrayImage", icon);
+  SetIconHeadImage(icon);
+  SetIconHeadGrayImage(icon);
   OnClick(Object(), [this] { LevelOnClick(); }, SoundName::Null);
+}
+
+void LevelSelectItem::SetLevelText(int id) {
+  levelId = id;
+  SetText("LevelText", fmt::format("{:02}", id));
 }
 
 void LevelSelectItem::ShowPassed(int stars) {
@@ -30,13 +34,13 @@ void LevelSelectItem::ShowPassed(int stars) {
   } else {
     SetLook("btn_level_green", Head::Colour);
   }
-  SetShown("StarContainer", true);
+  ShowStar(true);
   SetStarCount(stars);
 }
 
 void LevelSelectItem::ShowCurrent() {
   SetLook("btn_level_yellow", Head::Colour);
-  SetShown("LevelPS", true);
+  ShowLevelPS(true);
 }
 
 void LevelSelectItem::ShowLocked() {
@@ -44,13 +48,17 @@ void LevelSelectItem::ShowLocked() {
 }
 
 void LevelSelectItem::SetLook(std::string_view background, Head head) {
-  lockFlag = head == Head::Grey;
-  SetIcon("IconImage", background);
+  SetLockFlag(head == Head::Grey);
+  SetIconImage(background);
   SetShown("IconHeadImage", head == Head::Colour);
   SetShown("IconHeadGrayImage", head == Head::Grey);
-  SetShown("StarContainer", false);
-  SetShown("LevelPS", false);
-  Get<TouchArea>()->SetEnabled(!lockFlag);
+  ShowStar(false);
+  ShowLevelPS(false);
+  SetButtonEnable(!lockFlag);
+}
+
+void LevelSelectItem::SetButtonEnable(bool isEnabled) const {
+  Get<TouchArea>()->SetEnabled(isEnabled);
 }
 
 void LevelSelectItem::SetStarCount(int count) const {

@@ -19,6 +19,14 @@ class LevelSelectItem : public ItemGame {
   enum class Head { None, Colour, Grey };
 
   void SetLook(std::string_view background, Head head);
+  void SetLevelText(int id);
+  void SetIconImage(std::string_view name) const { SetIcon("IconImage", name); }
+  void SetIconHeadImage(std::string_view name) const { SetIcon("IconHeadImage", name); }
+  void SetIconHeadGrayImage(std::string_view name) const { SetIcon("IconHeadGrayImage", name); }
+  void SetLockFlag(bool isLocked) { lockFlag = isLocked; }
+  void SetButtonEnable(bool isEnabled) const;
+  void ShowLevelPS(bool isShown) const { SetShown("LevelPS", isShown); }
+  void ShowStar(bool isShown) const { SetShown("StarContainer", isShown); }
   void SetStarCount(int count) const;
   void LevelOnClick() const;
 

@@ -20,6 +20,22 @@ namespace {
 
 constexpr Vec3 kRaisedForHostButtons{0, 20, 0};
 
+void MusicVolumeBtDown(float volume) {
+  AudioManger::Instance().SetMusicVolume(volume);
+}
+
+void SoundVolumeBtDown(float volume) {
+  AudioManger::Instance().SetSoundVolume(volume);
+}
+
+void PrivacyOnClick() {
+  Service<Browser>().Open(ZephyrunPublicInfo::PrivacyUrl());
+}
+
+void TermsOnClick() {
+  Service<Browser>().Open(ZephyrunPublicInfo::TermsUrl());
+}
+
 Routine IESyncAndShowLobby() {
   co_await VelmoraUserDataClient::GetOrCreate().SyncServerFirst();
   Service<LobbyView>().ShowHeroes();
@@ -38,15 +54,14 @@ void OnLoginSucceededAfterLogout() {
 void SettingControllor::Init() {
   AdoptVolumes();
   OnProfileReplaced([this] { AdoptVolumes(); });
-  AudioManger& audio = AudioManger::Instance();
-  Part<Slider>("MusicValueBar").onChanged.Connect(&audio, &AudioManger::SetMusicVolume);
-  Part<Slider>("SoundValueBar").onChanged.Connect(&audio, &AudioManger::SetSoundVolume);
+  Part<Slider>("MusicValueBar").onChanged.Connect(this, MusicVolumeBtDown);
+  Part<Slider>("SoundValueBar").onChanged.Connect(this, SoundVolumeBtDown);
 
   CloseOnClick();
   OnSilentClick("AboutButton", PlatformSetting::AboutInfo);
   OnSilentClick("MoreGameButton", PlatformSetting::MoreGame);
-  OnClick("PrivacyButton", [] { Service<Browser>().Open(ZephyrunPublicInfo::PrivacyUrl()); });
-  OnClick("TermsButton", [] { Service<Browser>().Open(ZephyrunPublicInfo::TermsUrl()); });
+  OnClick("PrivacyButton", PrivacyOnClick);
+  OnClick("TermsButton", TermsOnClick);
   OnClick("LogoutButton", [this] { LogoutOnClick(); });
 }
 

@@ -40,8 +40,7 @@ void CoinProp::GetItem(PropControl* propCon) {
 
 void ColorEggProp::Init() {
   PropsBase::Init();
-  const PlatformSetting* host = PlatformSetting::Instance();
-  if (host && host->payVersionType == PayVersionItemType::ShenHe) return Hide();
+  if (IsEdition(PayVersionItemType::ShenHe)) return Hide();
   const std::optional<float> probability = Service<RaceActivities>().ColorEggProbability();
   if (!probability || Random::Value() > *probability) Hide();
 }

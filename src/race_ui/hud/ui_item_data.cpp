@@ -73,8 +73,7 @@ bool UIItemData::IsInEffect() const {
 }
 
 bool UIItemData::IsSoldAsPack() const {
-  return SkillType == ItemType::ProtectShield &&
-         PlatformSetting::GetOrCreate().payVersionType != PayVersionItemType::Telvoss;
+  return SkillType == ItemType::ProtectShield && !IsEdition(PayVersionItemType::Telvoss);
 }
 
 void UIItemData::Press() {

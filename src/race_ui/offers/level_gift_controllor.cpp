@@ -6,6 +6,7 @@
 #include "race/flow/game_controller.h"
 #include "race_ui/countdown/three_two_one.h"
 #include "shop/offer_events.h"
+#include "shop/offer_grants.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/public_scene_object.h"
 
@@ -45,6 +46,7 @@ void LevelGiftControllor::Show() {
   FillOffer(payJsonType);
   ListItems(payJsonType);
   HideBuyEffectForReview();
+  SetIcon("BuyButton", IsFree() ? "button_amber" : "button_grey");
   SetShown("CloseButton", !IsFree());
   PlaySound(SoundName::ZerandorKuizeng);
   Report("Popups");

@@ -25,9 +25,7 @@ void ShopControllor::Describe(Fields& fields) {
 
 void ShopControllor::Init() {
   RegisterInstance();
-  OnSilentClick("CloseButton", [this] {
-    if (isOpen_) Close();
-  });
+  OnSilentClick("CloseButton", [this] { CloseBtnOnClick(); });
   pager_->pageChanged.Connect(this, &ShopControllor::RenderPage);
 }
 
@@ -53,6 +51,10 @@ void ShopControllor::Hide() {
   PopupBox::Hide();
   Service<CurrencyBar>().ChangeLayer();
   if (const auto action = std::exchange(onClosed, {})) action();
+}
+
+void ShopControllor::CloseBtnOnClick() {
+  if (isOpen_) Close();
 }
 
 void ShopControllor::RefreshDoubleCoinShow() {

@@ -29,6 +29,7 @@ class ShopControllor : public PopupBox, public Registered<ShopControllor> {
   ScreenCloner screens;
 
  private:
+  void CloseBtnOnClick();
   void CoverScreensBelow();
   void UncoverScreensBelow();
 

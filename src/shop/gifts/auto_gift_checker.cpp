@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
 #include "data/tables/model_data.h"
-#include "data/tools/id_tool.h"
 #include "online/collect_info_event.h"
 #include "shop/gifts/gift_package_controllor.h"
 #include "shop/offers/pay_json_data.h"
@@ -36,9 +36,9 @@ struct GiftState {
   const int OpenZeranJiaZhuLevel = Offers().GetMinLevelToShow(PayType::CharactersGift);
   const int OpenNewPlayerGiftLevel = Offers().GetMinLevelToShow(PayType::NewPlayerGift);
 
-  int enterMainInterfaceTimes = 0;
-  int enterLevelSelectTimes = 0;
-  int enterModelUpgradeTimes = 0;
+  int _iEnterMainInterfaceTimes = 0;
+  int _iEnterLevelSelectTimes = 0;
+  int _iEnterModelUpgradeTimes = 0;
 };
 
 GiftState& State() {
@@ -109,7 +109,7 @@ void AutoGiftChecker::CountMainInterfaceEntry() {
   if (IsNoAutoGiftVer()) return;
   if (!LevelAllows(PayType::CharactersGift, State().OpenZeranJiaZhuLevel) && !DateAllowsLimitedGift()) return;
 
-  const int entry = ++State().enterMainInterfaceTimes;
+  const int entry = ++State()._iEnterMainInterfaceTimes;
   if (AutoGiftCheck(ZeranJiaZhu, entry)) {
     Open(UISceneModuleType::ZerandorFamily, Event::Gift_ZeranBrother);
   } else if (auto* giftBox = GiftPackageControllor::Instance(); giftBox && AutoGiftCheck(HuiKuiBigGift, entry)) {
@@ -120,7 +120,7 @@ void AutoGiftChecker::CountMainInterfaceEntry() {
 
 void AutoGiftChecker::CountLevelSelectEntry() {
   if (IsNoAutoGiftVer()) return;
-  const int entry = ++State().enterLevelSelectTimes;
+  const int entry = ++State()._iEnterLevelSelectTimes;
   if (ChallengeLevel() < State().OpenNewPlayerGiftLevel) return;
 
   if (AutoGiftCheck(NewPlayerGift, entry)) {
@@ -132,21 +132,21 @@ void AutoGiftChecker::CountLevelSelectEntry() {
 
 void AutoGiftChecker::CountModelUpgradeEntry() {
   if (IsNoAutoGiftVer() || ChallengeLevel() < State().OpenOneKeyToFullLevel) return;
-  if (!AutoGiftCheck(OneKeyToFullLevel, ++State().enterModelUpgradeTimes)) return;
+  if (!AutoGiftCheck(OneKeyToFullLevel, ++State()._iEnterModelUpgradeTimes)) return;
   Service<ShopHeroDetail>().InitFullUpgradeBox();
   Open(UISceneModuleType::OneKeyToFullLevel, Event::Gift_OneKeyFullLevel);
 }
 
 int AutoGiftChecker::iEnterMainInterfaceTimes() {
-  return State().enterMainInterfaceTimes;
+  return State()._iEnterMainInterfaceTimes;
 }
 
 int AutoGiftChecker::iEnterLevelSelectTimes() {
-  return State().enterLevelSelectTimes;
+  return State()._iEnterLevelSelectTimes;
 }
 
 int AutoGiftChecker::iEnterModelUpgradeTimes() {
-  return State().enterModelUpgradeTimes;
+  return State()._iEnterModelUpgradeTimes;
 }
 
 bool AutoGiftChecker::AutoGiftCheck(AutomaticGiftName giftName, int curTimes) {
@@ -167,13 +167,13 @@ bool AutoGiftChecker::ForeseeAutoGiftCheck(AutomaticGiftName giftName) {
   const GiftState& state = State();
   switch (giftName) {
     case DoubleCoin:
-      return IsDueFromLevel(giftName, state.OpenDoubleCoinLevel, state.enterLevelSelectTimes + 1);
+      return IsDueFromLevel(giftName, state.OpenDoubleCoinLevel, state._iEnterLevelSelectTimes + 1);
     case NewPlayerGift:
-      return IsDueFromLevel(giftName, state.OpenNewPlayerGiftLevel, state.enterLevelSelectTimes + 1);
+      return IsDueFromLevel(giftName, state.OpenNewPlayerGiftLevel, state._iEnterLevelSelectTimes + 1);
     case OneKeyToFullLevel:
-      return IsDueFromLevel(giftName, state.OpenOneKeyToFullLevel, state.enterModelUpgradeTimes + 1);
+      return IsDueFromLevel(giftName, state.OpenOneKeyToFullLevel, state._iEnterModelUpgradeTimes + 1);
     case HuiKuiBigGift:
-      return IsDueFromLevel(giftName, state.OpenMirtaneGiftLevel, state.enterMainInterfaceTimes + 1);
+      return IsDueFromLevel(giftName, state.OpenMirtaneGiftLevel, state._iEnterMainInterfaceTimes + 1);
     case ZeranJiaZhu:
     case ZeranZhaohuan:
       return AutoGiftCheck(giftName, 0);
@@ -209,9 +209,8 @@ bool AutoGiftChecker::DateLimitedCheck() {
 }
 
 bool AutoGiftChecker::CheckGetedAllZerandorState() {
-  const std::vector<int> owned = PlayerData::Instance().GetModelState();
   for (int type = 1; type <= ModelData::Instance().GetUseModelDataCount(); ++type) {
-    if (std::ranges::count(owned, type, IDTool::GetModelType) == 0) return false;
+    if (!OwnsHero(type)) return false;
   }
   return true;
 }

@@ -2,22 +2,47 @@
 
 #include "data/profile/player_data.h"
 #include "shop/gifts/auto_gift_checker.h"
-#include "shop/offer_box.h"
 #include "shop/offer_events.h"
 #include "shop/shop_links.h"
+#include "ui/global_const.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/platform_setting.h"
 
 namespace Marbeck::ScriptsUIScene::GiftChain {
+namespace {
+
+using Event = CollectInfoEvent::EventType;
+
+void OpenAutomatically(UISceneModuleType module, Event event) {
+  SendStateEvent(event, "pop up automatically");
+  ShowModule(module);
+}
+
+bool IsMonthCardOnOffer() {
+  PlayerData& profile = PlayerData::Instance();
+  return profile.GetIsShowedMonthCardGift() && !profile.GetMonthCardGiftState() &&
+         !AutoGiftChecker::IsNoAutoGiftVer() &&
+         PlatformSetting::GetOrCreate().platformType == PlatformItemType::LianTong;
+}
+
+}  // namespace
+
+void DelayCheckGiftBag() {
+  PlayerData& profile = PlayerData::Instance();
+  if (profile.GetMonthCardGiftState() && !profile.GetMonthCardGiftRewardsState()) {
+    ShowModule(UISceneModuleType::MonthCardGiftReward);
+  } else if (IsMonthCardOnOffer()) {
+    ShowModule(UISceneModuleType::MonthCardGift);
+  } else {
+    OpenAfterMonthCard();
+  }
+}
 
 void OpenAfterMonthCard() {
-  using Event = CollectInfoEvent::EventType;
   if (IsEdition(PayVersionItemType::Mirtane) && !PlayerData::Instance().GetHuiKuiMiniGiftState()) {
-    SendStateEvent(Event::Gift_NewPlayerGet, "pop up automatically");
-    ShowModule(UISceneModuleType::NewPlayerGift);
+    OpenAutomatically(UISceneModuleType::NewPlayerGift, Event::Gift_NewPlayerGet);
   } else if (AutoGiftChecker::CTypeGiftBagEnabled()) {
-    SendStateEvent(Event::Gift_LimitTime, "pop up automatically");
-    ShowModule(UISceneModuleType::DiscountGift);
+    OpenAutomatically(UISceneModuleType::DiscountGift, Event::Gift_LimitTime);
   } else if (!OpenCommonGift()) {
     OpenGuide();
   }

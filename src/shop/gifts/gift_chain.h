@@ -5,6 +5,8 @@
 /// The gifts that follow one another over the level box. Each function opens the first one that applies.
 namespace Marbeck::ScriptsUIScene::GiftChain {
 
+/// The month card's reward, the month card, or else what follows them.
+void DelayCheckGiftBag();
 /// The new-player gift, the discount gift, the common gift, or else the tutorial's step.
 void OpenAfterMonthCard();
 /// False when the common gift is switched off or was won.

@@ -13,6 +13,7 @@
 #include "platform/ui/rect.h"
 #include "race/flow/game_controller.h"
 #include "shop/diamonds/shop_controllor.h"
+#include "shop/offer_grants.h"
 #include "shop/offers/pay_data.h"
 #include "shop/offers/pay_json_data.h"
 #include "shop/shop_currency_presentation.h"
@@ -68,9 +69,7 @@ void GiftPackageControllor::Init() {
   OnButton("CloseButton", [this] { CloseOnClick(); }, SoundName::CloseBtClick);
   OnButton("CancelButton", [this] { CloseOnClick(); });
   OnSilentClick("BuyButton", [this] { BuyOnClick(); });
-  Part<MyClickTrigger>("BuyButton").onPointerUp.Connect(this, [this](const PointerEvent& event) {
-    if (event.eligibleForClick) BuyOnClick();
-  });
+  Part<MyClickTrigger>("BuyButton").onPointerUp.Connect(this, &GiftPackageControllor::BuyOnPointerUp);
   VelmoraPaymentWebView::ExternalBrowserReturned().Connect(this, &GiftPackageControllor::RestoreAfterExternalCheckout);
 }
 
@@ -180,6 +179,10 @@ void GiftPackageControllor::RestoreHeroesFor(std::optional<PayType> nextOffer) {
     Service<ShopHeroDetail>().SetHeroesShown(true);
   if (nextOffer == PayType::CoinGift) return;
   if (std::exchange(hidesMainInterfaceModelForCurrencyPurchase, false)) Service<LobbyView>().ShowHeroes();
+}
+
+void GiftPackageControllor::BuyOnPointerUp(const PointerEvent& eventData) {
+  if (eventData.eligibleForClick) BuyOnClick();
 }
 
 void GiftPackageControllor::BuyOnClick() {

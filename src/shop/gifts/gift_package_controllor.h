@@ -4,6 +4,10 @@
 
 #include "shop/offer_box.h"
 
+namespace Marbeck::Platform {
+struct PointerEvent;
+}
+
 namespace Marbeck::ScriptsUIScene {
 
 /// The box that every screen opens when the player lacks stamina, coins or diamonds.
@@ -26,6 +30,7 @@ class GiftPackageControllor : public OfferBox, public Registered<GiftPackageCont
   void BuyOnClick();
 
  private:
+  void BuyOnPointerUp(const PointerEvent& eventData);
   void CloseOnClick();
   void Withdraw();
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/text.h"
 #include "shop/gifts/gift_chain.h"
+#include "ui/shell/platform_setting.h"
 
 namespace Marbeck::ScriptsUIScene {
 namespace {

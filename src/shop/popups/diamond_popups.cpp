@@ -1,13 +1,13 @@
 #include "shop/popups/diamond_popups.h"
 
-#include <algorithm>
-
+#include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
 #include "data/tools/id_tool.h"
 #include "online/commerce/velmora_wallet.h"
 #include "shop/diamonds/shop_controllor.h"
 #include "shop/gifts/gift_chain.h"
 #include "shop/gifts/gift_package_controllor.h"
+#include "shop/offer_grants.h"
 #include "shop/shop_currency_presentation.h"
 #include "ui/navigation/box_manager.h"
 
@@ -41,17 +41,15 @@ bool CanAfford(int diamonds) {
 void GrantDiscountGift() {
   // Marked first, so that the saves of the items carry the mark.
   PlayerData::Instance().SetCTypeBagState(true);
-  GrantOfferItems(PayType::DiscountGift, "Discount Gift", "");
+  GrantOfferItems(PayType::DiscountGift, "Discount Gift");
   CollectInfoEvent::SendGiftEvent(Event::Gift_LimitTime, GiftEventType::Pay);
 }
 
 void GrantRolePack() {
   PlayerData& profile = PlayerData::Instance();
   profile.SetZeranBrotherState(true);
-  const std::vector<int> owned = profile.GetModelState();
   for (int type = kFirstPackHero; type <= IDTool::kHeroTypeCount; ++type) {
-    if (std::ranges::count(owned, type, IDTool::GetModelType) == 0)
-      profile.UpdateModelState(IDTool::GetModelId(type, 1));
+    if (!OwnsHero(type)) profile.UpdateModelState(IDTool::GetModelId(type, 1));
   }
   profile.SaveData();
   CollectInfoEvent::SendGiftEvent(Event::Gift_ZeranBrother, GiftEventType::Pay);

@@ -7,8 +7,8 @@ namespace Marbeck::ScriptsUIScene {
 
 void OfferPopup::Init() {
   OnButton("BuyButton", [this] { BuyOnClick(); });
-  OnButton("CancelButton", [this] { Decline(); }, SoundName::CloseBtClick);
-  OnButton("CloseButton", [this] { Decline(); }, row_.closeSound);
+  OnButton("CancelButton", [this] { Hide(); }, SoundName::CloseBtClick);
+  OnButton("CloseButton", [this] { Hide(); }, row_.closeSound);
 }
 
 void OfferPopup::Show() {
@@ -24,11 +24,6 @@ void OfferPopup::Show() {
 void OfferPopup::Hide() {
   if (row_.hidesHeroes) Service<LobbyView>().ShowHeroes();
   OfferBox::Hide();
-}
-
-void OfferPopup::Back() {
-  PlaySound(SoundName::CloseBtClick);
-  Decline();
 }
 
 void OfferPopup::BuyOnClick() {

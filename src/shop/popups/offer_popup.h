@@ -32,12 +32,9 @@ class OfferPopup : public OfferBox {
   void Init() override;
   void Show() override;
   void Hide() override;
-  void Back() override;
 
  protected:
   virtual void BuyOnClick();
-  /// The player declines, with either button or the back key.
-  virtual void Decline() { Hide(); }
   virtual void Report(GiftEventType step);
 
  private:

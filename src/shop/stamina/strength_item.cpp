@@ -32,16 +32,23 @@ void CompleteSetPlayerData(int stamina) {
 void StrengthItem::Init(int id) {
   const StrengthData& packs = StrengthData::Instance();
   iItemID = id;
-  count = packs.GetCount(id);
-  costCount = packs.GetCostCount(id);
-  itemType = packs.GetItemType(id);
-
   SetIcon("Picture", "strength_" + std::to_string(id));
+  SetCostCountText(packs.GetCostCount(id));
+  SetCountText(packs.GetCount(id));
+  SetCostTypeImage(packs.GetTypeName(id));
+  SetItemType(packs.GetItemType(id));
+  OnClick("BuyButton", [this] { BuyButtonOnClick(); });
+}
+
+void StrengthItem::SetCountText(int stamina) {
+  count = stamina;
   SetText("CountText", "x" + std::to_string(count));
   SetText("CountTipsText", count);
-  SetIcon("BuyButton/Row/Icon", packs.GetTypeName(id));
+}
+
+void StrengthItem::SetCostCountText(int price) {
+  costCount = price;
   SetText("BuyButton/Row/Label", costCount);
-  OnClick("BuyButton", [this] { BuyButtonOnClick(); });
 }
 
 bool StrengthItem::CanAfford() const {

@@ -12,6 +12,11 @@ class StrengthItem : public ItemGame {
   void Init(int id);
 
  private:
+  void SetCountText(int stamina);
+  void SetCostCountText(int price);
+  void SetCostTypeImage(std::string_view name) const { SetIcon("BuyButton/Row/Icon", name); }
+  void SetItemType(ItemType currency) { itemType = currency; }
+
   bool CanAfford() const;
   void BuyButtonOnClick();
   void GiftBoxCallBack();

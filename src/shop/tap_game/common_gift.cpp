@@ -39,11 +39,8 @@ void Report(std::string state) {
 
 void CommonGift::Init() {
   RegisterInstance();
-  OnSilentClick("TapButton", [this] { TapOnClick(); });
-  OnSilentClick("CloseButton", [this] {
-    Report("Click the close button");
-    Back();
-  });
+  OnSilentClick("TapButton", [this] { OnClick(); });
+  OnSilentClick("CloseButton", [this] { Close(); });
   Reset();
 }
 
@@ -73,8 +70,13 @@ void CommonGift::Hide() {
 }
 
 void CommonGift::Back() {
-  Close();
+  UIBoxBase::Close();
   GiftChain::OpenGuide();
+}
+
+void CommonGift::Close() {
+  Report("Click the close button");
+  Back();
 }
 
 void CommonGift::AdjustPosByPlatformItemType() {
@@ -116,7 +118,7 @@ Routine CommonGift::CountDown() {
   GiftChain::OpenGuide();
 }
 
-void CommonGift::TapOnClick() {
+void CommonGift::OnClick() {
   ++clickCount;
   ShowPriceLine(clickCount == giftShowClickCount);
   if (clickCount == giftShowClickCount + 1) Buy();

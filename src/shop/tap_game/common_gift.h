@@ -18,7 +18,8 @@ class CommonGift : public UIBoxBase, public Registered<CommonGift> {
   void ShowPriceLine(bool isShown);
 
   Routine CountDown();
-  void TapOnClick();
+  void Close();
+  void OnClick();
   void Buy();
   void Win();
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/tables/reward_data.h"
-#include "online/commerce/velmora_wallet.h"
 #include "shop/gifts/gift_chain.h"
 #include "shop/offer_events.h"
+#include "shop/offer_grants.h"
 
 namespace Marbeck::ScriptsUIScene {
 namespace {
@@ -18,9 +18,11 @@ void CommonGiftAward::Init() {
   RegisterInstance();
   OnButton("GetButton", [this] { GetOnClick(); });
   const CommonGiftAwardData& awards = CommonGiftAwardData::Instance();
+  AwardTypeArr = awards.GetAwardType(kAwardRow);
+  AwardCountArr = awards.GetAwardCount(kAwardRow);
   std::vector<std::string> icons = awards.GetAwardIconName(kAwardRow);
   std::ranges::replace(icons, "coin_icon", "coin_2");
-  FillSlots(icons, awards.GetAwardCount(kAwardRow), "");
+  FillSlots(icons, AwardCountArr, "");
 }
 
 void CommonGiftAward::Hide() {
@@ -30,11 +32,7 @@ void CommonGiftAward::Hide() {
 }
 
 void CommonGiftAward::GetOnClick() {
-  const std::vector<ItemType> types = CommonGiftAwardData::Instance().GetAwardType(kAwardRow);
-  const std::vector<int> counts = CommonGiftAwardData::Instance().GetAwardCount(kAwardRow);
-  for (std::size_t i = 0; i < std::min(types.size(), counts.size()); ++i) {
-    VelmoraWalletItem::AddItem(types[i], counts[i], "Common Gift Award", std::to_string(i));
-  }
+  GrantItems(AwardTypeArr, AwardCountArr, "Common Gift Award");
   SendStateEvent(CollectInfoEvent::EventType::CommonGift, "Number of times to receive rewards");
   Hide();
 }

@@ -13,6 +13,9 @@ class CommonGiftAward : public OfferBox, public Registered<CommonGiftAward> {
 
  private:
   void GetOnClick();
+
+  std::vector<ItemType> AwardTypeArr;
+  std::vector<int> AwardCountArr;
 };
 
 }  // namespace Marbeck::ScriptsUIScene

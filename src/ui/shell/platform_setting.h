@@ -68,4 +68,10 @@ class PlatformSetting : public Component, public HostMessageReceiver, public Reg
   void Init();
 };
 
+/// False while there is no bridge yet.
+inline bool IsEdition(PayVersionItemType edition) {
+  const PlatformSetting* host = PlatformSetting::Instance();
+  return host && host->payVersionType == edition;
+}
+
 }  // namespace Marbeck::ScriptsPublic
