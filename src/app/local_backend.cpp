@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/core/assets.h"
+
 namespace Marbeck {
 namespace {
 
@@ -55,9 +57,9 @@ std::string ReadLine(int input) {
 }  // namespace
 
 std::unique_ptr<LocalBackend> LocalBackend::Start(const std::filesystem::path& dataFolder, const std::string& appKey) {
-  std::error_code ignored;  // Either failure keeps the program from answering, which is reported below.
+  std::error_code ignored;  // A failure keeps the program from answering, which is reported below.
   std::filesystem::create_directories(dataFolder, ignored);
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / kProgramName;
+  const auto program = Assets::ProgramDirectory() / kProgramName;
 
   std::unique_ptr<LocalBackend> backend;
   if (int ends[2]; pipe2(ends, O_CLOEXEC) == 0) {

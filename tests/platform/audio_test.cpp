@@ -58,6 +58,15 @@ TEST_F(Audio, PausingTheSourceOrTheAppHoldsThePlaceInTheClip) {
   EXPECT_FALSE(source.IsPlaying()) << "a finished clip must not come back";
 }
 
+TEST_F(Audio, ASourceThatWasOffWhenTheAppResumedStillPlays) {
+  runtime->SetPaused(true);
+  source.SetEnabled(false);
+  runtime->SetPaused(false);
+  source.SetEnabled(true);
+  source.Play();
+  EXPECT_NEAR(SecondsLeft(), 1, 0.05);
+}
+
 TEST_F(Audio, ALoopGoesOnUntilItIsStoppedOrItsObjectIsSwitchedOff) {
   source.SetLoop(true);
   source.Play();

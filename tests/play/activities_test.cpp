@@ -260,6 +260,11 @@ TEST_F(Activities, AchievementsTakeEachReportByTheirKind) {
   EXPECT_THAT(Player().GetAchievementCurrentNum(), ElementsAre(3000, 7, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0));
 }
 
+TEST_F(Activities, StoredProgressBeyondAnyIntegerShowsAsItsTarget) {
+  EnterLobby(R"({"Achievement": {"Ids": "1|4|7|10|13|16|19|22|25|28|31|34", "CurrentNum": "1e20"}})");
+  EXPECT_EQ(Badge("AchievementCountText"), 1);
+}
+
 TEST_F(Activities, AWonRaceCountsTowardsMissionsAndAchievements) {
   EnterLobby(R"({"SelectedModel": 120, "ModelState": "120", "CurrentChallengeLevel": 6})");
   StartRace(5);

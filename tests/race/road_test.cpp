@@ -11,7 +11,7 @@ TEST(PathSmoother, ALoopPassesThroughItsPointsAndHasNoKinkAtTheSeam) {
   const std::vector<Vec3> path = PathSmoother::GetSmoothPath(points);
   ASSERT_EQ(path.size(), 501u);
   for (std::size_t i = 0; i < points.size(); ++i) EXPECT_LT(glm::distance(path[i * 125], points[i]), 0.01f);
-  EXPECT_LT(Angle(path[1] - path[0], path[500] - path[499]), 3);
+  EXPECT_GT(glm::dot(Normalized(path[1] - path[0]), Normalized(path[500] - path[499])), std::cos(glm::radians(3.0f)));
   EXPECT_TRUE(PathSmoother::GetSmoothPath({points.data(), 1}).empty());
 }
 

@@ -75,7 +75,7 @@ Vec3 AchievementControllor::PlaceOf(std::size_t rank) const {
 }
 
 void AchievementControllor::SortAchievementItem() {
-  std::ranges::sort(AchievementItemList, [](const auto& x, const auto& y) { return x->IsListedBefore(*y); });
+  std::ranges::sort(AchievementItemList, AchievementItem::CompareAchievementItem);
   // Rows that are on their way somewhere were sent there by the old order.
   for (const AchievementItem* row : AchievementItemList) Tweens::Kill(row->Object());
 }

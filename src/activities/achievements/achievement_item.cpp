@@ -43,8 +43,9 @@ void AchievementItem::InitData() {
   SetText("Coins/Label", fmt::format("x{}", rewardCounts.at(0)));
   SetText("Jewels/Label", fmt::format("x{}", rewardCounts.at(1)));
 
-  const auto curNum = static_cast<int>(player.GetAchievementCurrentNum(achievementIndex));
   const int targetNum = table.GetTargetNum(achievementId);
+  const float progress = player.GetAchievementCurrentNum(achievementIndex);
+  const auto curNum = static_cast<int>(std::clamp(progress, 0.0f, static_cast<float>(targetNum)));
   ShowProgress(*this, curNum, targetNum);
   if (player.GetAchievementAreadyIsGet(achievementIndex) != 0) return SetGetState(GetState::AfterGet);
   SetGetState(curNum < targetNum ? GetState::BeforeGet : GetState::NowGet);
@@ -63,9 +64,9 @@ void AchievementItem::SetGetState(GetState state) {
   }
 }
 
-bool AchievementItem::IsListedBefore(const AchievementItem& other) const {
-  return std::tie(getState, achievementLevel, achievementId) <
-         std::tie(other.getState, other.achievementLevel, other.achievementId);
+bool AchievementItem::CompareAchievementItem(const AchievementItem* x, const AchievementItem* y) {
+  return std::tie(x->getState, x->achievementLevel, x->achievementId) <
+         std::tie(y->getState, y->achievementLevel, y->achievementId);
 }
 
 void AchievementItem::GetOnClick() {

@@ -16,7 +16,8 @@ class AchievementItem : public ItemGame {
   void InitData();
 
   bool IsClaimable() const { return getState == GetState::NowGet; }
-  bool IsListedBefore(const AchievementItem& other) const;
+  /// Whether `x` is listed before `y`.
+  static bool CompareAchievementItem(const AchievementItem* x, const AchievementItem* y);
 
   /// The chain has moved on; the rewards follow.
   Signal<> claimed;

@@ -53,6 +53,12 @@ void GamePlayingActivity::ShowDistance() const {
 }
 
 int GamePlayingActivity::ShowState() {
+  ShowDistance();
+  SetGetBtn();
+  return isCanClickGet ? 1 : 0;
+}
+
+void GamePlayingActivity::SetGetBtn() {
   PlayerData& player = PlayerData::Instance();
   const int current = CurrentStage();
   const bool isAllTaken = player.GetGamePlayingActivityAllAchievie();
@@ -61,7 +67,6 @@ int GamePlayingActivity::ShowState() {
   }
   isCanClickGet = !isAllTaken && player.GetGamePlayingActivityAchievie();
 
-  ShowDistance();
   for (int stage = 1; stage <= kStageCount; ++stage) {
     const bool isTaken = isAllTaken || stage < current;
     SetShown(fmt::format("Stage{}/Shine", stage), !isTaken);
@@ -69,7 +74,6 @@ int GamePlayingActivity::ShowState() {
   }
   SetShown("GetButton", isCanClickGet);
   SetShown("GrayButton", !isCanClickGet);
-  return isCanClickGet ? 1 : 0;
 }
 
 void GamePlayingActivity::GetBtn() {

@@ -13,6 +13,7 @@ class GamePlayingActivity : public ActivityBox {
   void Build() override;
   int ShowState() override;
   void ShowDistance() const;
+  void SetGetBtn();
   void GetBtn();
 
   bool isCanClickGet = false;

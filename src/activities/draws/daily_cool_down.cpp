@@ -20,7 +20,7 @@ DailyLimits DailyLimits::Read(const Json& configuration) {
   return {ConvertTool::StringToAnyTypeArray<int>(intervals, '|'), IntOf(RequiredValue(configuration, "TotalTime"))};
 }
 
-int DailyLimits::SecondsBefore(int turnsUsed) const {
+int DailyLimits::GetIntervalTime(int turnsUsed) const {
   if (intervalSeconds.empty()) return 0;
   return turnsUsed < std::ssize(intervalSeconds) ? intervalSeconds[turnsUsed] : intervalSeconds.back();
 }
@@ -43,7 +43,7 @@ void DailyCoolDown::InitTimeRecover() {
   const std::int64_t lastTicks = (PlayerData::Instance().*ledger_.lastTicks)();
   const std::int64_t waited =
       DateTime::Now().Ticks() / DateTime::kTicksPerSecond - lastTicks / DateTime::kTicksPerSecond;
-  leftSecond = SaturateToInt(limits_.SecondsBefore(Used()) - waited);
+  leftSecond = SaturateToInt(limits_.GetIntervalTime(Used()) - waited);
   Enter(leftSecond <= 0 ? State::Ready : State::Waiting);
 }
 

@@ -21,7 +21,7 @@ struct DailyLimits {
   static DailyLimits Read(const Json& configuration);
 
   /// The last interval repeats.
-  int SecondsBefore(int turnsUsed) const;
+  int GetIntervalTime(int turnsUsed) const;
 
   std::vector<int> intervalSeconds;
   int TotalTime = 0;

@@ -1,6 +1,7 @@
 #include "activities/egg/smash_egg_controllor.h"
 
 #include "activities/egg/smash_egg_data.h"
+#include "activities/phone/phone_number_input_controllor.h"
 #include "activities/rewards/prize_boxes.h"
 #include "activities/view_parts.h"
 #include "data/profile/player_data.h"
@@ -56,8 +57,11 @@ void SmashEggControllor::SetData() const {
 }
 
 void SmashEggControllor::ShowCoolDown() {
-  const bool isCanSmash = CoolDown().IsReady();
   SetText("TimeText", CoolDown().Caption("Smash Egg", "Come back tomorrow"));
+  SetCanSmash(CoolDown().IsReady());
+}
+
+void SmashEggControllor::SetCanSmash(bool isCanSmash) const {
   SetShown("HitButton", isCanSmash);
   SetShown("GrayHitButton", !isCanSmash);
   MainInterfaceControllor::Instance()->SetSmashEggCount(isCanSmash ? 1 : 0);
@@ -108,9 +112,18 @@ void SmashEggControllor::GetReward() {
   rewardIndex = data.Draw().value_or(rewardIndex);
   const AwardItemStruct& prize = data.GetItemList()[rewardIndex];
   const ItemType type = RewardData::Instance().GetItemType(prize.rewardId);
-  VelmoraWalletItem::AddItem(type, prize.rewardCount, "Smash Egg", EnumName(type));
-  AwardItemBoxControllor::Instance()->InitData(prize.rewardId, prize.rewardCount);
+  if (!prize.isTrueGift) VelmoraWalletItem::AddItem(type, prize.rewardCount, "Smash Egg", EnumName(type));
+  AwardItemBoxControllor::Instance()->InitData(prize.rewardId, prize.rewardCount, [this] { GetPhoneNumber(); });
   ShowModule(UISceneModuleType::AwardItemBox);
+}
+
+void SmashEggControllor::GetPhoneNumber() const {
+  if (!SmashEggData::Instance().GetItemList().at(rewardIndex).isTrueGift) return;
+  PhoneNumberInputControllor::Ask(this, [this] { SendInfo(); });
+}
+
+void SmashEggControllor::SendInfo() const {
+  SmashEggData::SendAwardInfo(rewardIndex + 1);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -13,11 +13,15 @@ class SmashEggControllor : public DailyDrawBox, public Registered<SmashEggContro
 
  private:
   void ShowCoolDown() override;
+  void SetCanSmash(bool isCanSmash) const;
   void SetData() const;
   void SmashEggOnCick();
   Routine Smash();
   void ShowWholeEgg() const;
   void GetReward();
+  /// The prize was confirmed; a real-world one needs a number to go to.
+  void GetPhoneNumber() const;
+  void SendInfo() const;
 
   int rewardIndex = 0;
   bool isSmashing = false;

@@ -15,11 +15,13 @@ void SmashEggData::Init() {
   itemList.clear();
   float totalWeight = 0;
   for (const Json& item : GetProperty("AwardItem").Items()) {
-    if (BoolOf(item["isTrueGift"])) continue;
-    itemList.push_back({.rewardId = IntOf(item["rewardId"]),
-                        .rewardCount = IntOf(item["rewardCount"]),
-                        .weight = IntOf(item["weight"])});
-    totalWeight += static_cast<float>(itemList.back().weight);
+    const AwardItemStruct prize{.rewardId = IntOf(item["rewardId"]),
+                                .rewardCount = IntOf(item["rewardCount"]),
+                                .weight = IntOf(item["weight"]),
+                                .isTrueGift = BoolOf(item["isTrueGift"])};
+    if (prize.isTrueGift) continue;
+    itemList.push_back(prize);
+    totalWeight += static_cast<float>(prize.weight);
   }
   for (AwardItemStruct& item : itemList) item.probability = static_cast<float>(item.weight) / totalWeight;
 }
@@ -45,6 +47,10 @@ std::optional<int> SmashEggData::Draw() const {
     if (sum >= drawn) return static_cast<int>(i);
   }
   return std::nullopt;
+}
+
+void SmashEggData::SendAwardInfo(int id) {
+  Log::Error("Disable this feature:{}", id);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -15,6 +15,8 @@ struct AwardItemStruct {
   int rewardId = 0;
   int rewardCount = 0;
   int weight = 0;
+  /// A real-world prize.
+  bool isTrueGift = false;
   float probability = 0;
 };
 
@@ -36,6 +38,8 @@ class SmashEggData : public SceneSingletonBase<SmashEggData> {
   std::vector<float> GetProbabilityList() const;
   /// The index of a prize; none when the odds add up to less than the number drawn.
   std::optional<int> Draw() const;
+  /// The egg reports no prizes to the server, and logs an attempt as an error.
+  static void SendAwardInfo(int id);
 
   ActivityServerClient server;
 

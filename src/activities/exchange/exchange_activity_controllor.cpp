@@ -25,6 +25,12 @@ bool IsOfferedByServer(const Prize& prize) {
   return exchange.GetActivityEnable() && exchange.GetServerProbability(prize.awardId - 1) >= 1;
 }
 
+void SetTipsCount(const std::vector<Prize>& prizes) {
+  const auto tips = std::ranges::count_if(
+      prizes, [](const Prize& prize) { return Eggs() > prize.price && !prize.isGet && prize.rest > 0; });
+  MainInterfaceControllor::Instance()->SetExchangeActivityCount(static_cast<int>(tips));
+}
+
 }  // namespace
 
 void ExchangeActivityItem::Init() {
@@ -81,6 +87,7 @@ void ExchangeActivityControllor::Init() {
 void ExchangeActivityControllor::Show() {
   PopupBox::Show();
   InitData();
+  ExchangeActivityData::Instance().InitFromServer();
 }
 
 void ExchangeActivityControllor::InitData() const {
@@ -90,9 +97,7 @@ void ExchangeActivityControllor::InitData() const {
   const std::vector<Prize> prizes = exchange.GetItemList();
   const auto itemArray = Object().AllInChildren<ExchangeActivityItem>();
   for (std::size_t i = 0; i < itemArray.size(); ++i) itemArray[i]->SetData(prizes.at(i));
-  const auto tips = std::ranges::count_if(
-      prizes, [](const Prize& prize) { return Eggs() > prize.price && !prize.isGet && prize.rest > 0; });
-  MainInterfaceControllor::Instance()->SetExchangeActivityCount(static_cast<int>(tips));
+  SetTipsCount(prizes);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

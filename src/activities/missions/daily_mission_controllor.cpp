@@ -32,12 +32,14 @@ void DailyMissionControllor::InitData() const {
 }
 
 void DailyMissionControllor::SetData() const {
-  int claimable = 0;
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    Row(slot).SetData(DailyMissionCheckManager::Instance().MissionIn(slot));
-    if (Row(slot).getState == DailyMissionItem::State::CanGet) ++claimable;
-  }
-  MainInterfaceControllor::Instance()->SetTaskCount(claimable);
+  for (int slot = 0; slot < kSlotCount; ++slot) Row(slot).SetData(DailyMissionCheckManager::Instance().MissionIn(slot));
+  SetTipsCount();
+}
+
+void DailyMissionControllor::SetTipsCount() const {
+  const auto claimable = std::ranges::count(Object().AllInChildren<DailyMissionItem>(), DailyMissionItem::State::CanGet,
+                                            &DailyMissionItem::getState);
+  MainInterfaceControllor::Instance()->SetTaskCount(static_cast<int>(claimable));
 }
 
 void DailyMissionControllor::Show() {

@@ -17,6 +17,7 @@ class DailyMissionControllor : public LobbyPopupBox, public Registered<DailyMiss
   DailyMissionItem& Row(int slot) const;
   void InitData() const;
   void SetData() const;
+  void SetTipsCount() const;
   void OnClaimed(const DailyMissionDataStruct& mission, bool hasSuccessor);
 };
 

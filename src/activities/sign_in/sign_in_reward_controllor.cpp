@@ -18,7 +18,7 @@ void SignInRewardControllor::InitData(int day) const {
   const std::vector<SignInGift> gifts = SignInGift::OfDay(day);
   std::vector<std::string> phrases;
   for (const SignInGift& gift : gifts) {
-    gift.Grant(day);
+    gift.GrantReward(day);
     phrases.push_back(fmt::format("{}x{}", gift.name, gift.count));
   }
   Part<SignInItem>("Gifts").ShowGifts(gifts);

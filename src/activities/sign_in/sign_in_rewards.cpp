@@ -38,7 +38,7 @@ std::vector<SignInGift> SignInGift::OfDay(int day) {
   return gifts;
 }
 
-void SignInGift::Grant(int day) const {
+void SignInGift::GrantReward(int day) const {
   if (heroModelId != 0) {
     PlayerData::Instance().UpdateModelState(heroModelId);
   } else if (item == ItemType::Jewel) {

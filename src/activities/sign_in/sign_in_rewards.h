@@ -12,7 +12,7 @@ struct SignInGift {
   /// A hero whom the player owns already is replaced by the entry's other reward.
   static std::vector<SignInGift> OfDay(int day);
 
-  void Grant(int day) const;
+  void GrantReward(int day) const;
 
   /// 0 for an item.
   int heroModelId = 0;

@@ -130,12 +130,15 @@ void TurnplateControllor::StartTurnplate() {
   StartRoutine(Spin());
 }
 
-void TurnplateControllor::CreateAwardId() {
+std::vector<int> TurnplateControllor::InitProbabilityData() const {
   const std::vector<int>& serverWeights = server.iArrServerProbability;
   const bool usesServer = server.iUserState == ActivityServerClient::kServerDecides &&
                           std::ranges::any_of(serverWeights, [](int weight) { return weight != 0; });
-  AwardId = DrawSector(usesServer ? serverWeights : TurnplateJsonData::Instance().GetProbability(/*money=*/false))
-                .value_or(AwardId);
+  return usesServer ? serverWeights : TurnplateJsonData::Instance().GetProbability(/*money=*/false);
+}
+
+void TurnplateControllor::CreateAwardId() {
+  AwardId = DrawSector(InitProbabilityData()).value_or(AwardId);
   bCompleteGetProbability = true;
 }
 

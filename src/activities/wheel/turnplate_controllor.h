@@ -26,6 +26,8 @@ class TurnplateControllor : public DailyDrawBox, public Registered<TurnplateCont
   void SetControlsEnabled(bool isEnabled) const;
 
   void StartTurnplate();
+  /// The weights of the sectors for this turn.
+  std::vector<int> InitProbabilityData() const;
   void CreateAwardId();
   Routine Spin();
   void TurnWheel(float from, float to) const;

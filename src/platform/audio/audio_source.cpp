@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_device.h"
+#include "platform/core/runtime.h"
 #include "platform/core/time.h"
 
 namespace Marbeck::Platform {
@@ -44,11 +45,6 @@ void AudioSource::Stop() {
   paused_ = false;
 }
 
-void AudioSource::OnAppPause(bool paused) {
-  appPaused_ = paused;
-  RefreshHold();
-}
-
 bool AudioSource::IsUnderWay() const {
   return startTime_ && (loop_ || Elapsed() * pitch_ < clip_->length());
 }
@@ -66,7 +62,7 @@ void AudioSource::SoundIfDue() {
 }
 
 void AudioSource::RefreshHold() {
-  const bool hold = paused_ || appPaused_;
+  const bool hold = paused_ || Runtime::Current().IsPaused();
   if (!startTime_ || hold == heldSince_.has_value()) return;
   if (hold) {
     heldSince_ = Time::Real();

@@ -36,7 +36,7 @@ class AudioSource : public Component {
 
  protected:
   void OnFrame() override { SoundIfDue(); }
-  void OnAppPause(bool paused) override;
+  void OnAppPause(bool /*paused*/) override { RefreshHold(); }
   void OnDisabled() override { Stop(); }
 
  private:
@@ -52,7 +52,6 @@ class AudioSource : public Component {
   float pitch_ = 1;
 
   bool paused_ = false;
-  bool appPaused_ = false;
   std::optional<double> startTime_;
   std::optional<double> heldSince_;
   std::optional<int> channel_;

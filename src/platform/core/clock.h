@@ -19,7 +19,6 @@ struct Clock {
   double unsimulated = 0;
   double wallOffset = 0;
   float gameDelta = 0;
-  float realDelta = 0;
   std::int64_t frame = 0;
   int targetFrameRate = 30;
   bool inFixedStep = false;

@@ -13,10 +13,6 @@ void Component::SetEnabled(bool enabled) {
   if (object_) RefreshActivity();
 }
 
-void Component::Destroy() {
-  Scene::Current().doomedComponents_.push_back(this);
-}
-
 RoutineId Component::StartRoutine(Routine routine, std::string name) {
   return Service<Scheduler>().Start(*this, std::move(routine), std::move(name));
 }
@@ -31,10 +27,6 @@ void Component::StopRoutine(std::string_view name) {
 
 void Component::StopAllRoutines() {
   if (everRanRoutine_) Service<Scheduler>().Stop(*this, {});
-}
-
-bool Component::IsRoutineRunning(std::string_view name) const {
-  return Service<Scheduler>().IsRunning(*this, name);
 }
 
 void Component::CallAfter(float seconds, std::function<void()> call, std::string name) {

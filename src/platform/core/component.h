@@ -25,8 +25,6 @@ class Component : public Referable {
   void SetEnabled(bool enabled);
   /// Enabled, on an object that is active in the hierarchy.
   bool IsActive() const { return active_; }
-  /// Removes this component alone, at the end of the frame.
-  void Destroy();
 
   /// Names the fields that templates set and clones copy. It runs before the component is created.
   virtual void Describe(Fields&) {}
@@ -36,7 +34,6 @@ class Component : public Referable {
   void StopRoutine(RoutineId routine);
   void StopRoutine(std::string_view name);
   void StopAllRoutines();
-  bool IsRoutineRunning(std::string_view name) const;
 
   /// Delayed and repeating calls count game time and go on while the object is inactive.
   void CallAfter(float seconds, std::function<void()> call, std::string name = {});

@@ -8,9 +8,6 @@ namespace Marbeck::Platform {
 /// never sees the blended pose, and a pose set outside the fixed step is drawn as it is.
 class Interpolated : public Component {
  public:
-  /// Draws the present pose unblended, after a jump inside a fixed step.
-  void Snap() { blendable_ = false; }
-
   // The runtime's side.
   static void BeginStep();
   static void EndStep();

@@ -36,8 +36,8 @@ class Json {
   Json(Object value);
   Json(const Json&);
   Json(Json&&) noexcept;
-  Json& operator=(const Json&);
-  Json& operator=(Json&&) noexcept;
+  /// By value, since `other` may be a part of this.
+  Json& operator=(Json other) noexcept;
   ~Json();
 
   static Json MakeObject(std::initializer_list<Member> members = {});

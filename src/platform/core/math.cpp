@@ -27,10 +27,6 @@ float MoveTowards(float from, float to, float maxStep) {
   return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-  return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
-}
-
 float Repeat(float value, float length) {
   return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
@@ -40,17 +36,9 @@ float DeltaAngle(float from, float to) {
   return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-  return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 Vec3 Normalized(Vec3 vector) {
   const float length = glm::length(vector);
   return length > kShortestDirection ? vector / length : kZero;
-}
-
-float Angle(Vec3 a, Vec3 b) {
-  return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
 }
 
 Quat Euler(Vec3 degrees) {

@@ -55,16 +55,13 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 /// Where `value` lies between `from` and `to`, as 0..1.
 float InverseLerp(float from, float to, float value);
 float MoveTowards(float from, float to, float maxStep);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
-float Angle(Vec3 a, Vec3 b);
 
 Quat Euler(Vec3 degrees);
 inline Quat Euler(float x, float y, float z) {

@@ -56,10 +56,6 @@ void ObjectPool::AddRule(Rule rule) {
   }
 }
 
-bool ObjectPool::Holds(std::string_view templateName) const {
-  return std::ranges::find(shelves_, templateName, &Shelf::name) != shelves_.end();
-}
-
 SceneObject* ObjectPool::Spawn(std::string_view templateName) {
   SceneObject* instance = Take(templateName);
   if (instance) instance->SetActive(true);
@@ -110,18 +106,6 @@ void ObjectPool::Despawn(SceneObject& instance) {
   shelf->idle.push_back(instance);
   instance.SetActive(false);
   ScheduleCull(*shelf);
-}
-
-void ObjectPool::DespawnAll() {
-  for (Shelf& shelf : shelves_) {
-    for (SceneObject* instance : std::vector(shelf.live)) {
-      if (instance && Contains(shelf.live, *instance)) Despawn(*instance);
-    }
-  }
-}
-
-bool ObjectPool::IsSpawned(const SceneObject& instance) const {
-  return std::ranges::any_of(shelves_, [&](const Shelf& shelf) { return Contains(shelf.live, instance); });
 }
 
 void ObjectPool::ScheduleCull(Shelf& shelf) {

@@ -31,15 +31,12 @@ class ObjectPool : public Component {
   void Describe(Fields& fields) override;
   void AddRule(Rule rule);
 
-  bool Holds(std::string_view templateName) const;
   /// The longest-idle instance or a new one, active. Null at the limit, and for an unknown template, which is logged.
   SceneObject* Spawn(std::string_view templateName);
   /// The same, placed before it is activated.
   SceneObject* Spawn(std::string_view templateName, Vec3 position, Quat rotation = kNoRotation);
   /// Deactivates the instance for reuse. One that isn't out of this pool is logged and ignored.
   void Despawn(SceneObject& instance);
-  void DespawnAll();
-  bool IsSpawned(const SceneObject& instance) const;
 
  private:
   struct Shelf {

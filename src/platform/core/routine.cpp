@@ -29,16 +29,8 @@ Wait EndOfFrame() {
   return {.kind = Wait::Kind::EndOfFrame};
 }
 
-Wait NextFixedStep() {
-  return {.kind = Wait::Kind::FixedStep};
-}
-
 Wait WaitUntil(std::function<bool()> condition) {
   return {.kind = Wait::Kind::Condition, .condition = std::move(condition)};
-}
-
-Wait WaitFor(RoutineId routine) {
-  return WaitUntil([routine] { return !IsRunning(routine); });
 }
 
 }  // namespace Marbeck::Platform

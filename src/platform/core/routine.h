@@ -15,7 +15,7 @@ bool IsRunning(RoutineId routine);
 
 /// A pause in a routine.
 struct [[nodiscard]] Wait {
-  enum class Kind { GameTime, RealTime, Condition, FixedStep, EndOfFrame };
+  enum class Kind { GameTime, RealTime, Condition, EndOfFrame };
 
   bool await_ready() const { return kind == Kind::Condition && condition(); }
   void await_suspend(std::coroutine_handle<> resumeAt);
@@ -32,10 +32,7 @@ Wait WaitRealSeconds(float seconds);
 Wait NextFrame();
 /// After this frame's drawing; from there, after the next frame's.
 Wait EndOfFrame();
-Wait NextFixedStep();
 /// Goes on at once if the condition holds, else looks once a frame.
 Wait WaitUntil(std::function<bool()> condition);
-/// Until a routine that runs elsewhere has ended or was stopped.
-Wait WaitFor(RoutineId routine);
 
 }  // namespace Marbeck::Platform

@@ -88,9 +88,7 @@ void Runtime::Frame(double realSeconds) {
   ticker.RunFrame();
   scheduler.RunFrame();
   Service<TweenPlayer>().Advance(clock.gameDelta);
-  On(Phase::Animation).Raise();
   ticker.RunLateFrame();
-  On(Phase::Layout).Raise();
   Draw();
   scheduler.RunEndOfFrame();
   Scene::Current().DestroyDoomed();
@@ -99,10 +97,8 @@ void Runtime::Frame(double realSeconds) {
 void Runtime::RunFixedSteps() {
   while (Service<Clock>().TakeFixedStep()) {
     Interpolated::BeginStep();
-    On(Phase::BeforeFixedStep).Raise();
     Service<Ticker>().RunFixedStep();
     On(Phase::Physics).Raise();
-    Service<Scheduler>().RunAfterFixedStep();
     Interpolated::EndStep();
   }
 }

@@ -33,12 +33,9 @@ struct RuntimeOptions {
 
 /// The points of a frame at which engine services do their work.
 enum class Phase {
-  Input,            ///< Before anything else: input, host messages, finished transfers.
-  BeforeFixedStep,  ///< Before each fixed step's callbacks.
-  Physics,          ///< After each fixed step's callbacks: bodies and trigger events.
-  Animation,        ///< After value animations, before the late callbacks.
-  Layout,           ///< After the late callbacks, whether or not the frame is drawn.
-  Draw,             ///< With interpolated poses in place. Skipped while the app is paused.
+  Input,    ///< Before anything else: input, host messages, finished transfers.
+  Physics,  ///< After each fixed step's callbacks: bodies and trigger events.
+  Draw,     ///< With interpolated poses in place. Skipped while the app is paused.
 };
 
 /// One run of the app: it owns the scene, the clocks and every service, and steps them frame by frame.

@@ -84,10 +84,7 @@ void Scene::DestroyDoomed() {
     if (delayed.object && delayed.time <= Time::Now()) delayed.object->Destroy();
     return !delayed.object;
   });
-  while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
-    for (Component* component : std::exchange(doomedComponents_, {})) {
-      if (component) DestroyNow(*component);
-    }
+  while (!doomedObjects_.empty()) {
     // All go quiet before any is released, so that their last callbacks can still reach each other.
     const auto objects = std::exchange(doomedObjects_, {});
     for (SceneObject* object : objects) {
@@ -115,14 +112,6 @@ void Scene::DestroyNow(SceneObject& object) {
   }
   std::erase(object.Siblings(), &object);
   Release(object);
-}
-
-void Scene::DestroyNow(Component& component) {
-  component.SetEnabled(false);
-  if (component.created_) component.OnDestroyed();
-  component.StopAllRoutines();
-  std::erase_if(component.object_->components_, [&](const auto& owned) { return owned.get() == &component; });
-  ++revision_;
 }
 
 void Scene::Release(SceneObject& object) {

@@ -48,7 +48,6 @@ class Scene {
   static bool IsLoading() { return Current().pendingName_.has_value(); }
   static const std::string& LoadedName() { return Current().loadedName_; }
 
-  static const std::vector<SceneObject*>& Roots() { return Current().roots_; }
   static std::size_t ObjectCount() { return Current().objects_.size(); }
   /// Changes whenever an object or component appears, goes, moves in the hierarchy, changes layer or is switched on
   /// or off, so that lists derived from the hierarchy can be kept until then.
@@ -73,13 +72,11 @@ class Scene {
   void DestroyDoomed();
   void DestroyAll();
   void DestroyNow(SceneObject& object);
-  void DestroyNow(Component& component);
   void Release(SceneObject& object);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Handle<SceneObject>> doomedObjects_;
-  std::vector<Handle<Component>> doomedComponents_;
   std::vector<DelayedDestruction> delayedDestructions_;
   std::optional<std::string> pendingName_;
   std::string loadedName_;

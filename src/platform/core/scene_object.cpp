@@ -74,16 +74,6 @@ void SceneObject::SetParent(SceneObject* parent) {
   RefreshActivity();
 }
 
-void SceneObject::SetParentKeepingWorldPose(SceneObject* parent) {
-  const Vec3 position = Position();
-  const Quat rotation = Rotation();
-  const Vec3 scale = WorldScale();
-  SetParent(parent);
-  SetPosition(position);
-  SetRotation(rotation);
-  SetLocalScale(parent_ ? Unscale(scale, parent_->WorldScale()) : scale);
-}
-
 SceneObject* SceneObject::Child(int index) const {
   return index >= 0 && index < ChildCount() ? children_[index] : nullptr;
 }
@@ -108,10 +98,6 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) const {
 
 bool SceneObject::IsBelow(const SceneObject& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsBelow(ancestor));
-}
-
-int SceneObject::SiblingIndex() const {
-  return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -180,12 +166,6 @@ void SceneObject::LookAt(Vec3 target, Vec3 up) {
 
 void SceneObject::Rotate(Vec3 degrees) {
   SetLocalRotation(glm::normalize(rotation_ * Euler(degrees)));
-}
-
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPosition(point + turn * (Position() - point));
-  SetRotation(glm::normalize(turn * Rotation()));
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {

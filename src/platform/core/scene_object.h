@@ -47,7 +47,6 @@ class SceneObject final : public Referable {
   SceneObject* Parent() const { return parent_; }
   /// Keeps the local pose. Null makes it a root.
   void SetParent(SceneObject* parent);
-  void SetParentKeepingWorldPose(SceneObject* parent);
   /// Copy the list before re-parenting or adding children in a loop.
   const std::vector<SceneObject*>& Children() const { return children_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -59,9 +58,7 @@ class SceneObject final : public Referable {
   SceneObject* FindDescendant(std::string_view name) const;
   /// True for the object itself too.
   bool IsBelow(const SceneObject& ancestor) const;
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
   Vec3 LocalPosition() const { return position_; }
@@ -94,7 +91,6 @@ class SceneObject final : public Referable {
   void LookAt(Vec3 target, Vec3 up = kUp);
   /// Turns about the object's own axes.
   void Rotate(Vec3 degrees);
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 

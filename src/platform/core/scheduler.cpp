@@ -23,7 +23,6 @@ bool IsOver(const Wait& wait) {
       return HasCome(wait.until, Time::Real());
     case Wait::Kind::Condition:
       return wait.condition();
-    case Wait::Kind::FixedStep:
     case Wait::Kind::EndOfFrame:
       break;
   }
@@ -91,10 +90,6 @@ bool Scheduler::IsRunning(RoutineId id) const {
   return std::ranges::any_of(routines_, [&](const auto& job) { return job->id == id && !job->ended; });
 }
 
-bool Scheduler::IsRunning(const Component& owner, std::string_view name) const {
-  return std::ranges::any_of(routines_, [&](const auto& job) { return job->Matches(owner, name); });
-}
-
 void Scheduler::AddCall(Component& owner, float delay, float interval, std::function<void()> call, std::string name) {
   calls_.push_back(
       std::make_unique<CallJob>(CallJob{{owner, std::move(name)}, std::move(call), Time::Now() + delay, interval}));
@@ -108,10 +103,6 @@ void Scheduler::CancelCalls(const Component& owner, std::string_view name) {
 
 bool Scheduler::IsCallPending(const Component& owner, std::string_view name) const {
   return std::ranges::any_of(calls_, [&](const auto& job) { return job->Matches(owner, name); });
-}
-
-void Scheduler::RunAfterFixedStep() {
-  ResumeWhere([](const RoutineJob& job) { return job.wait.kind == Wait::Kind::FixedStep; });
 }
 
 void Scheduler::RunFrame() {

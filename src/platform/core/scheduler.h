@@ -17,14 +17,12 @@ class Scheduler {
   /// An empty name stands for all of the owner's.
   void Stop(const Component& owner, std::string_view name);
   bool IsRunning(RoutineId id) const;
-  bool IsRunning(const Component& owner, std::string_view name) const;
 
   /// An interval of 0 calls once.
   void AddCall(Component& owner, float delay, float interval, std::function<void()> call, std::string name);
   void CancelCalls(const Component& owner, std::string_view name);
   bool IsCallPending(const Component& owner, std::string_view name) const;
 
-  void RunAfterFixedStep();
   void RunFrame();
   void RunEndOfFrame();
 

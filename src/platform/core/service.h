@@ -28,7 +28,7 @@ T* FindService() {
   return static_cast<T*>(Detail::FindService(Detail::ServiceIndex<T>()));
 }
 
-/// Makes an `Implementation` the runtime's `T`: `Provide<LobbyView, LobbyWiring>()`.
+/// Makes an `Implementation` the runtime's `T`: `Provide<LobbyView, WiredLobbyView>()`.
 template <class T, class Implementation = T, class... Args>
 Implementation& Provide(Args&&... args) {
   auto service = std::make_shared<Implementation>(std::forward<Args>(args)...);

@@ -21,7 +21,6 @@ void Clock::BeginFrame(double realSeconds) {
   real += realSeconds;
   game += gameSeconds;
   unsimulated += gameSeconds;
-  realDelta = static_cast<float>(realSeconds);
   gameDelta = static_cast<float>(gameSeconds);
 }
 
@@ -46,10 +45,6 @@ double Time::Now() {
 
 double Time::Real() {
   return Service<Clock>().real;
-}
-
-float Time::RealDelta() {
-  return Service<Clock>().realDelta;
 }
 
 std::int64_t Time::FrameCount() {

@@ -15,7 +15,6 @@ float Delta();
 double Now();
 /// Real time since the start. It runs on through stalls and pauses.
 double Real();
-float RealDelta();
 std::int64_t FrameCount();
 
 /// Unix time.

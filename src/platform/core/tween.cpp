@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/service.h"
+#include "platform/core/time.h"
 #include "platform/core/tween_player.h"
 
 namespace Marbeck::Platform {
@@ -13,7 +14,8 @@ constexpr float kRoundingSeconds = 1e-5f;
 
 }  // namespace
 
-Tween::Tween(const Referable& target, float duration) : target_(target.Slot()), duration_(duration) {}
+Tween::Tween(const Referable& target, float duration)
+    : target_(target.Slot()), madeInFrame_(Time::FrameCount()), duration_(duration) {}
 
 Tween& Tween::SetEase(Ease ease) {
   ease_ = ease;
@@ -67,11 +69,9 @@ Tween& Tween::Play() {
 }
 
 void Tween::Kill(bool complete) {
-  if (!dead_ && complete && loops_ != kEndless && Resolve(target_)) {
-    Seek(std::numeric_limits<float>::infinity());
-    Complete();
-  }
-  dead_ = true;
+  if (std::exchange(dead_, true) || !complete || loops_ == kEndless || !Resolve(target_)) return;
+  Seek(std::numeric_limits<float>::infinity());
+  if (onComplete_) onComplete_();
 }
 
 void Tween::EnsureBegun() {
@@ -97,7 +97,8 @@ bool Tween::Seek(float seconds) {
 
 void Tween::Advance(float seconds) {
   if (!Resolve(target_)) dead_ = true;
-  if (dead_ || paused_) return;
+  // The time that a frame covers had passed before the animations made in it existed.
+  if (dead_ || paused_ || madeInFrame_ == Time::FrameCount()) return;
   elapsed_ += seconds;
   if (elapsed_ >= delay_ && Seek(elapsed_ - delay_)) Complete();
 }

@@ -14,8 +14,8 @@ namespace Marbeck::Platform {
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-/// A running value animation. It starts by itself, counts game time, and ends when it completes, is killed or loses
-/// its target. Set it up in the statement that makes it; keep a `Handle<Tween>` to reach it later.
+/// A running value animation. It starts with the next frame, counts game time, and ends when it completes, is killed or
+/// loses its target. Set it up in the statement that makes it; keep a `Handle<Tween>` to reach it later.
 class Tween : public Referable {
  public:
   static constexpr int kEndless = -1;
@@ -57,6 +57,7 @@ class Tween : public Referable {
   void Complete();
 
   SlotId target_;
+  std::int64_t madeInFrame_;
   std::string id_;
   float duration_;
   float delay_ = 0;

@@ -18,7 +18,6 @@ class Rigidbody : public Component {
   void Release(float mass);
   /// Gives the object back to whoever places it.
   void MakeKinematic();
-  bool IsKinematic() const { return !body_; }
 
   // Both act on a released body only, whatever its mass.
   void AddVelocity(Vec3 change);

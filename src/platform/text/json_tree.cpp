@@ -7,6 +7,7 @@
 
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 namespace Marbeck::Platform::JsonTree {
 namespace {

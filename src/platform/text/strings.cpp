@@ -1,25 +1,10 @@
 #include "platform/text/strings.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "platform/text/utf8.h"
 
 namespace Marbeck::Platform {
-namespace {
-
-constexpr char32_t kReplacementCharacter = 0xfffd;
-constexpr char32_t kLastCodePoint = 0x10ffff;
-
-int EncodedLength(char32_t codePoint) {
-  if (codePoint < 0x80) return 1;
-  if (codePoint < 0x800) return 2;
-  return codePoint < 0x10000 ? 3 : 4;
-}
-
-bool IsSurrogate(char32_t codePoint) {
-  return codePoint >= 0xd800 && codePoint <= 0xdfff;
-}
-
-}  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -61,23 +46,6 @@ std::string UnderscoreSymbols(std::string_view text) {
     plain += isKept ? static_cast<char>(c) : '_';
   }
   return plain;
-}
-
-char32_t TakeCodePoint(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-
-  char32_t codePoint = lead & (0x7f >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacementCharacter;
-    codePoint = codePoint << 6 | (text.front() & 0x3f);
-    text.remove_prefix(1);
-  }
-  const bool valid =
-      length > 1 && length == EncodedLength(codePoint) && codePoint <= kLastCodePoint && !IsSurrogate(codePoint);
-  return valid ? codePoint : kReplacementCharacter;
 }
 
 }  // namespace Marbeck::Platform

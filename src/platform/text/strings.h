@@ -19,7 +19,4 @@ std::string ToLower(std::string_view text);
 /// Turns every character of a UTF-8 text that is not an ASCII letter or digit into one "_".
 std::string UnderscoreSymbols(std::string_view text);
 
-/// Removes the first character from a non-empty UTF-8 text and returns it; a malformed byte reads as U+FFFD.
-char32_t TakeCodePoint(std::string_view& text);
-
 }  // namespace Marbeck::Platform

@@ -33,8 +33,4 @@ void Canvas::OnCreated() {
   FitScreen();
 }
 
-void CanvasGroup::Describe(Fields& fields) {
-  fields("alpha", alpha);
-}
-
 }  // namespace Marbeck::Platform

@@ -26,14 +26,10 @@ class Canvas : public Component {
   Vec2 reference_ = kReferenceResolution;
 };
 
-/// Fades everything on and below its object.
+/// Lets touches pass through everything on and below its object while it isn't `touchable`.
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;
-  /// When off, touches pass through all of it.
   bool touchable = true;
-
-  void Describe(Fields& fields) override;
 };
 
 /// Cuts off the drawing and the touches of everything on and below its object at the object's rectangle.

@@ -27,7 +27,6 @@ void Apply(Component& component, CanvasNode& node) {
     node.sortingOrder = canvas->sortingOrder;
     node.overlay |= canvas->overlay;
   } else if (const auto* group = dynamic_cast<CanvasGroup*>(&component)) {
-    node.tint.a *= group->alpha;
     node.touchable &= group->touchable;
   } else if (dynamic_cast<Clip*>(&component)) {
     const Area area = Rect::AreaOf(*node.object);
@@ -109,7 +108,7 @@ std::vector<std::string> Canvases::VisibleTexts() const {
   std::vector<std::string> texts;
   for (const CanvasNode& node : NodesAsSeen()) {
     Text* label = dynamic_cast<Text*>(node.graphic);
-    if (!label || label->color.a * node.tint.a <= 0) continue;
+    if (!label || label->color.a <= 0) continue;
     const Area bounds = MapArea(LocalToCanvas(*node.object), label->NaturalArea());
     if (bounds.Overlaps(screen.Intersection(node.clip))) texts.push_back(label->text);
   }

@@ -95,6 +95,10 @@ void EventSystem::Touch(int finger, Vec2 point) {
 
 void EventSystem::Begin(int finger, PointerHandler& handler, Vec2 point) {
   Cancel(finger);
+  // A list or a slider would jump between two fingers, so the later one takes it over.
+  const auto holder =
+      std::ranges::find_if(presses_, [&](const auto& press) { return press.second.handler == &handler; });
+  if (holder != presses_.end() && handler.KeepsDrags()) Cancel(holder->first);
   presses_[finger] = {handler, point};
   handler.OnPointerDown({point});
 }

@@ -24,7 +24,6 @@ class EventSystem : public Referable {
 
   /// Only objects on these layers are touched.
   void SetEventMask(LayerMask mask) { eventMask_ = mask; }
-  LayerMask EventMask() const { return eventMask_; }
 
   /// The field that typing goes to, or null.
   InputField* Focused() const;

@@ -2,10 +2,10 @@
 
 #include "platform/core/fields.h"
 #include "platform/core/time.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
-#include "platform/ui/text/utf8.h"
 
 namespace Marbeck::Platform {
 namespace {
@@ -44,11 +44,12 @@ bool InputField::IsFocused() const {
 
 void InputField::Type(std::string_view text) {
   std::u32string value = allSelected_ ? U"" : value_;
-  std::size_t caret = allSelected_ ? 0 : caret_;
+  const std::size_t start = allSelected_ ? 0 : caret_;
+  std::size_t caret = start;
   for (const char32_t character : DecodeUtf8(text)) {
     if (Accepts(character, value)) value.insert(caret++, 1, character);
   }
-  Change(std::move(value), caret);
+  if (caret != start) Change(std::move(value), caret);
 }
 
 void InputField::Press(Key key) {

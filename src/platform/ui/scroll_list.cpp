@@ -25,10 +25,6 @@ void ScrollList::Describe(Fields& fields) {
   fields("padding", padding_);
 }
 
-float ScrollList::MaxOffset() const {
-  return std::max(0.0f, Reach().length - View().length);
-}
-
 void ScrollList::ScrollTo(float offset) {
   Stop();
   Apply(offset);

@@ -15,10 +15,8 @@ class ScrollList : public PointerHandler {
  public:
   void Describe(Fields& fields) override;
 
-  SceneObject& Content() const { return *content_; }
-  /// How far it is scrolled from the top or left end, and how far it can be.
+  /// How far it is scrolled from the top or left end.
   float Offset() const { return offset_; }
-  float MaxOffset() const;
   void ScrollTo(float offset);
   /// Brings an object of the content as near to the middle as the ends allow.
   void CenterOn(const SceneObject& item);

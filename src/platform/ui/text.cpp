@@ -2,10 +2,10 @@
 
 #include "platform/core/fields.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/drawing/brush.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text/fonts.h"
-#include "platform/ui/text/utf8.h"
 
 namespace Marbeck::Platform {
 namespace {
@@ -89,7 +89,7 @@ void Text::Paint(Brush& brush) {
   const float weight = bold ? Font::kBoldSpread * layout_.fontSize : 0;
   const float rim = weight + outline * layout_.fontSize / fontSize;
   // What lies behind the letters would show through them, so it fades sooner.
-  const Color fade{1, 1, 1, color.a * color.a * brush.tint.a};
+  const Color fade{1, 1, 1, color.a * color.a};
   if (shadow != Vec2(0)) PaintGlyphs(brush, rendering, shadow, rim, shadowColor * fade);
   if (outline > 0) PaintGlyphs(brush, rendering, {0, 0}, rim, outlineColor * fade);
   PaintGlyphs(brush, rendering, {0, 0}, weight, color);

@@ -29,8 +29,9 @@ TEST_F(Motion, SpaceIsLeftHandedAndEulerAnglesApplyZThenXThenY) {
   child.SetLocalPosition(kForward);
   EXPECT_THAT(child.Position(), IsNear(Vec3(2, 0, 0)));
   object.SetPosition(kUp);
-  child.SetParentKeepingWorldPose(nullptr);
-  EXPECT_THAT(child.LocalPosition(), IsNear(Vec3(2, 1, 0)));
+  EXPECT_THAT(child.Position(), IsNear(Vec3(2, 1, 0)));
+  child.SetPosition({0, 1, 4});
+  EXPECT_THAT(child.LocalPosition(), IsNear(Vec3(-2, 0, 0)));
 }
 
 TEST(Eases, MatchTheirEquations) {
@@ -67,6 +68,22 @@ TEST_F(Motion, KillingByIdentifierCompletesOnlyOnRequest) {
   EXPECT_EQ(Tweens::Kill("slide", true), 1);
   EXPECT_EQ(X(), 10);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Motion, AnAnimationMayCompleteItselfFromItsUpdate) {
+  int completions = 0;
+  Tween& tween = Tweens::LocalMoveX(object, 10, 1).OnComplete([&] { ++completions; });
+  tween.OnUpdate([&tween] { tween.Kill(true); });
+  RunFrames();
+  EXPECT_EQ(X(), 10);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Motion, AStallBeforeAnAnimationWasMadeDoesNotCountTowardsIt) {
+  object.Add<Component>().CallAfter(0, [&] { Tweens::LocalMoveX(object, 9, 0.3f).SetEase(Ease::Linear); });
+  runtime->Frame(1);
+  RunFrames();
+  EXPECT_NEAR(X(), 1, 1e-3);
 }
 
 TEST_F(Motion, ASequenceStartsEachStepWhereTheLastEnded) {

@@ -115,7 +115,8 @@ TEST_F(TemplateTest, APoolReusesTheLongestIdleAndCullsItsSurplus) {
   EXPECT_EQ(TakeErrors().size(), 2u);
   EXPECT_EQ(pool.Spawn("Pair"), spawned[1]);
 
-  pool.DespawnAll();
+  pool.Despawn(*spawned[1]);
+  pool.Despawn(*spawned[2]);
   RunSeconds(1.1);
   EXPECT_EQ(pool.Object().ChildCount(), 1);
 }
@@ -127,6 +128,13 @@ TEST_F(TemplateTest, ARecyclingPoolTakesBackItsOldestInstance) {
   pool.Spawn("Pair");
   EXPECT_EQ(pool.Spawn("Pair"), oldest);
   EXPECT_TRUE(oldest->ActiveInHierarchy());
+}
+
+TEST(JsonValue, CanBeReplacedByOneOfItsOwnMembers) {
+  Json value = *Json::Parse(R"({"data": {"list": [1, 2, 3], "other": "a text too long to be stored in place"}})");
+  value = value["data"];
+  value = std::move(*value.Find("list"));
+  EXPECT_EQ(value.Dump(), "[1,2,3]");
 }
 
 TEST(JsonText, RefusesWhatIsMalformedOrTooDeep) {

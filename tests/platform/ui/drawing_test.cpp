@@ -38,8 +38,8 @@ TEST_F(CanvasDrawing, OrdersClipsFadesAndFills) {
     {"Canvas": {"sortingOrder": 1}, "Rect": {"size": 20}, "Image": {"color": "#ff0000"}},
     {"Rect": {"size": 60}, "Image": {"color": "#00ff00", "radius": 20}},
     {"layer": "Guide", "Rect": {"size": 400}, "Image": {}},
-    {"position": [0, 100], "Rect": {"size": 20}, "Clip": {}, "CanvasGroup": {"alpha": 0.5}, "children": [
-      {"Rect": {"size": 60}, "Image": {}}]},
+    {"position": [0, 100], "Rect": {"size": 20}, "Clip": {}, "children": [
+      {"Rect": {"size": 60}, "Image": {"color": [1, 1, 1, 0.5]}}]},
     {"position": [200, 0], "Rect": {"size": 100},
      "Image": {"sprite": "white_square", "fillDirection": "Clockwise", "fillAmount": 0.25}},
     {"position": [-200, 0], "layer": "Guide", "Canvas": {"overlay": true}, "Text": {"text": "I", "size": 100}})");

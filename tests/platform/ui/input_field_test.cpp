@@ -68,6 +68,8 @@ TEST_F(Form, NumbersAreFilteredAndLimited) {
   Mail().onChanged.Connect([&](const std::string& value) { changes.push_back(value); });
   Type("$12.3.456");
   Type("7");
+  Hit(Key::SelectAll);
+  Type("x");
   EXPECT_THAT(changes, testing::ElementsAre("12.34"));
 }
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "platform/text/utf8.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/text_layout.h"
-#include "platform/ui/text/utf8.h"
 
 namespace Marbeck::Platform {
 namespace {
@@ -75,6 +75,7 @@ TEST_F(Typesetting, FullAtlasSaysSoAndStartsAgain) {
 TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé￥😀")), "aé￥😀");
   EXPECT_EQ(DecodeUtf8("\x80z\xe2\x82"), U"\ufffdz\ufffd");
+  EXPECT_EQ(DecodeUtf8("\xc0\xaf\xed\xa0\x80"), U"\ufffd\ufffd") << "an overlong form and a surrogate";
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(Touch, SliderFollowsTheFingerPastItsEnds) {
 TEST_F(Touch, OnlyTextsThatShowAreListed) {
   Build(R"({"Text": {"text": "shown"}}, {"Text": {}}, {"active": false, "Text": {"text": "hidden"}},
     {"position": [1000, 0], "Text": {"text": "parked"}}, {"scale": 0, "Text": {"text": "shrunk"}},
-    {"CanvasGroup": {"alpha": 0}, "children": [{"Text": {"text": "faded"}}]},
+    {"Text": {"text": "faded", "color": "#ffffff00"}},
     {"Rect": {"size": 50}, "Clip": {}, "children": [{"position": [0, 100], "Text": {"text": "clipped"}}]})");
   EXPECT_THAT(Service<Canvases>().VisibleTexts(), ElementsAre("shown"));
 }
@@ -158,6 +158,16 @@ TEST_F(Scrolling, DragTakesThePressFromARowAndCoasts) {
   EXPECT_GT(rest, 60);
   RunSeconds(1);
   EXPECT_EQ(List().Offset(), rest);
+}
+
+TEST_F(Scrolling, FollowsOnlyTheLaterOfTwoFingers) {
+  Finger(Down, {70, -60}, 1);
+  Finger(Down, {70, 40}, 2);
+  Finger(Move, {70, -55}, 1);
+  Finger(Move, {70, 60}, 2);
+  Finger(Up, {70, -55}, 1);
+  Finger(Move, {70, 70}, 2);
+  EXPECT_NEAR(List().Offset(), 30, 1e-3);
 }
 
 TEST_F(Scrolling, WheelAndCentringStopAtTheEndsAndRowsMayGo) {

@@ -63,8 +63,7 @@ Particle::Particle(const ParticleSettings& settings, double birthTime, const Mat
 
 Vec3 Particle::PositionAt(float age, const ParticleSettings& settings, const Mat4& frame) const {
   const float coasted = settings.drag > 0 ? (1 - std::exp(-settings.drag * age)) / settings.drag : age;
-  const Vec3 axis = settings.flat || settings.shape == EmitterShape::Hoop ? kForward : kUp;
-  const Vec3 local = AngleAxis(settings.orbit * age, axis) * (start_ + velocity_ * coasted);
+  const Vec3 local = start_ + velocity_ * coasted;
   return Vec3(frame * Vec4(local, 1)) - kUp * (settings.gravity * LargestScale(frame) * age * age / 2);
 }
 

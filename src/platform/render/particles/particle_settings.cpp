@@ -36,7 +36,6 @@ void ParticleSettings::Describe(Fields& fields) {
   fields("outward", outward);
   fields("gravity", gravity);
   fields("drag", drag);
-  fields("orbit", orbit);
   fields("worldSpace", worldSpace);
   fields("size", size);
   fields("aspect", aspect);

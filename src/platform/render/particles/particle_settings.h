@@ -35,7 +35,6 @@ struct ParticleSettings {
   Vec2 outward{0};  // a further speed away from the centre
   float gravity = 0;
   float drag = 0;
-  float orbit = 0;          // degrees a second about the shape's axis
   bool worldSpace = false;  // left behind when the emitter moves on
 
   Vec2 size{1};

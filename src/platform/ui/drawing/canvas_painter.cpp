@@ -60,8 +60,7 @@ CanvasPainter::CanvasPainter()
 
 void CanvasPainter::BeginFrame(Renderer&) {
   nodes_ = Service<Canvases>().Nodes();
-  std::erase_if(nodes_,
-                [](const CanvasNode& node) { return !node.graphic || node.graphic->color.a * node.tint.a <= 0; });
+  std::erase_if(nodes_, [](const CanvasNode& node) { return !node.graphic || node.graphic->color.a <= 0; });
 }
 
 void CanvasPainter::Draw(const Camera& camera, Renderer& renderer) {

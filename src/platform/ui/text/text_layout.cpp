@@ -32,7 +32,7 @@ class Lines {
 
   TextLayout Place() {
     while (format_.truncate && lines_.size() > 1 && !FitVertically()) lines_.pop_back();
-    TextLayout layout{{}, {Width(), Height()}, fontSize_, static_cast<int>(lines_.size())};
+    TextLayout layout{{}, {Width(), Height()}, fontSize_};
     const float top = (format_.box.y - Height()) * format_.alignment.y + Height();
     // Capitals sit in the middle of their line, which is what looks centred on a button.
     float baseline = top - (1 + Font::kCapHeight) / 2 * fontSize_;

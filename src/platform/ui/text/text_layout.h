@@ -32,7 +32,6 @@ struct TextLayout {
   std::vector<PlacedCharacter> characters;
   glm::vec2 size{0};
   float fontSize = 0;
-  int lineCount = 0;
 };
 
 TextLayout LayOutText(std::u32string_view text, const TextFormat& format, Font& font);

@@ -1,33 +1,41 @@
-#include "platform/ui/text/utf8.h"
+#include "platform/text/utf8.h"
 
 #include <bit>
 
 namespace Marbeck::Platform {
 namespace {
 
-constexpr char32_t kReplacement = 0xfffd;
+constexpr char32_t kReplacementCharacter = 0xfffd;
 constexpr char32_t kLastCodePoint = 0x10ffff;
 
-bool IsContinuation(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+int EncodedLength(char32_t codePoint) {
+  if (codePoint < 0x80) return 1;
+  if (codePoint < 0x800) return 2;
+  return codePoint < 0x10000 ? 3 : 4;
 }
+
+bool IsSurrogate(char32_t codePoint) {
+  return codePoint >= 0xd800 && codePoint <= 0xdfff;
+}
+
+}  // namespace
 
 char32_t TakeCodePoint(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
   const int length = std::countl_one(lead);
   if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
-  char32_t code = lead & (0x7f >> length);
+
+  char32_t codePoint = lead & (0x7f >> length);
   for (int i = 1; i < length; ++i) {
-    if (text.empty() || !IsContinuation(text.front())) return kReplacement;
-    code = code << 6 | (text.front() & 0x3f);
+    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacementCharacter;
+    codePoint = codePoint << 6 | (text.front() & 0x3f);
     text.remove_prefix(1);
   }
-  return code <= kLastCodePoint ? code : kReplacement;
+  const bool valid =
+      length > 1 && length == EncodedLength(codePoint) && codePoint <= kLastCodePoint && !IsSurrogate(codePoint);
+  return valid ? codePoint : kReplacementCharacter;
 }
-
-}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string codes;
