@@ -71,7 +71,7 @@ void LevelResultPanel::ShowHero(bool isWin) {
   model->SetLayerRecursively(LayerIndex(NamedLayer::MainActor));
   AnimatorManager& hero = *model->GetInChildren<AnimatorManager>();
   hero.Init();
-  isWin ? hero.Show() : hero.Setting();
+  isWin ? hero.Show() : hero.Sulk();
 }
 
 Routine LevelResultPanel::ShowLevelModeAni(int starCount) {

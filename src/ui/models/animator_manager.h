@@ -24,6 +24,8 @@ class AnimatorManager : public AnimatedModel {
   void SpeedUpBack() { Fire("SpeedUpBackTrigger"); }
   void Win() { Fire("WinTrigger"); }
   void Fail() { Fire("FailTrigger"); }
+  /// Sits facing forward, in tears.
+  void Sulk() { Fire("SulkTrigger"); }
 
  private:
   int showCount_ = 1;
