@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/tools/json_defaults.h"
+#include "tools/fuzz/stand_ins.h"
 #include "tools/fuzz/targets.h"
 
 namespace Marbeck::Fuzz {
@@ -13,6 +15,19 @@ TEST_P(FuzzTarget, TakesItsSeeds) {
 
 INSTANTIATE_TEST_SUITE_P(, FuzzTarget, testing::ValuesIn(Targets().begin(), Targets().end()),
                          [](const auto& test) { return std::string(test.param->name); });
+
+/// The sample profile with some values replaced.
+std::string ProfileWith(std::string_view changes) {
+  Json profile = Json::Parse(changes).value();
+  MergeMissingDefaults(profile, SampleProfile());
+  return profile.Dump();
+}
+
+// What the fuzzers have found. Overflows show only under the sanitizers.
+
+TEST(FuzzFinding, NumbersAtTheEndsOfTheirRangeInACloudCopy) {
+  kCloudCopy.run(ProfileWith(R"({"Achievement":{"CurrentNum":"1e38|-1e38"},"Item":{"Strength":2147483647}})"));
+}
 
 }  // namespace
 }  // namespace Marbeck::Fuzz

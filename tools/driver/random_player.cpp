@@ -65,6 +65,12 @@ void RandomPlayer::FindWayBack() {
   }
 }
 
+void RandomPlayer::RunRace() {
+  HeadForRace();
+  FindWayBack();
+  Drive();
+}
+
 bool RandomPlayer::IsAtHome() {
   if (GetDriver().GetRuntime().IsQuitRequested()) Restart();
   if (GetDriver().IsLoading()) return false;

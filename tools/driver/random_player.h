@@ -20,6 +20,8 @@ class RandomPlayer {
   void Act();
   /// Looks for the idle lobby or a running race, as a lost player would. Abandons the game if there is no way there.
   void FindWayBack();
+  /// From the lobby into the next level, and on for a while or to its end.
+  void RunRace();
 
  private:
   struct Action {

@@ -8,9 +8,8 @@
 #include "tools/fuzz/stand_ins.h"
 #include "tools/fuzz/targets.h"
 #include "tools/support/scripted_transport.h"
-#include "ui/navigation/box_manager.h"
+#include "ui/global_const.h"
 #include "ui/navigation/lobby_boxes.h"
-#include "ui/shell/loading_page.h"
 
 namespace Marbeck::Fuzz {
 namespace {
@@ -51,15 +50,15 @@ struct Outside {
   }
 };
 
-/// Shows each box that the lobby opens by itself or by one button, and presses what it gives or sells.
+/// Opens some of the lobby's boxes, since few are within a short walk.
 void LookIntoBoxes(Playthrough& game, RandomPlayer& player, Dice& dice) {
   for (const BoxStep& box : LobbyBoxes()) {
     if (!box.module || box.module == MainInterface || box.module == UIGuide || !dice.OneIn(3)) continue;
-    if (!ShowSample(*box.module)) continue;
+    if (!GlobalConst::InLobby() || !ShowSample(*box.module)) continue;
     game.driver->Frame();
     game.driver->Back();
+    player.FindWayBack();
   }
-  player.FindWayBack();
 }
 
 void Play(const Outside& outside, std::string_view input) {
@@ -79,6 +78,7 @@ void Play(const Outside& outside, std::string_view input) {
   }
   player.FindWayBack();
   LookIntoBoxes(game, player, dice);
+  if (dice.OneIn(4)) player.RunRace();
   for (int action = 0; action < kActions; ++action) player.Act();
   player.FindWayBack();
 }
@@ -103,12 +103,13 @@ void RunHostMessages(std::string_view input) {
 }
 
 std::vector<std::string> HostMessageSeeds() {
-  Json messages = Parsed(R"({"SetPayVersionType":1,"SetPlatformType":1,"SetChannelType":1,"SetCommonGift":3,
+  Json messages = Parsed(
+      R"({"UpdatePayVersionData":{},"SetPayVersionType":1,"SetPlatformType":1,"SetChannelType":1,"SetCommonGift":3,
     "SetTelephoneNumber":"555 0100","SetPayButtonText":"1","OnVelmoraPaymentWebViewClosed":"payment_return"})");
   for (const char* name : kHostSwitches) messages.Set(name, true);
   const std::string withoutOffers = messages.Dump();
   const BareRuntime runtime;
-  messages.Set("UpdatePayVersionData", OfferDocument::Shipped(PayVersionItemType::LiBaoHei)).Set("Version", 1000);
+  messages.Set("UpdatePayVersionData", OfferDocument::Shipped(PayVersionItemType::LiBaoHei)).Set("Version", "LiBaoHei");
   return {withoutOffers, messages.Dump()};
 }
 

@@ -50,7 +50,7 @@ void StrengthRecovery::CheckStrength(int strength) {
   if (IsCallPending(kTimer)) return;
   countDownTime = recoverTime;
   StartTimer();
-  if (strength + 1 == strengthRecoverLimit) StampReferenceTime();
+  if (strength == strengthRecoverLimit - 1) StampReferenceTime();
 }
 
 void StrengthRecovery::OnAppPause(bool paused) {

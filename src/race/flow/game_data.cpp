@@ -10,12 +10,18 @@
 #include "race/props/prop_type.h"
 
 namespace Marbeck::ScriptsPublic {
+namespace {
+
+/// Keeps a damaged profile from overflowing the count of coins.
+constexpr int kMostExtraCoins = 100;
+
+}  // namespace
 
 void GameData::Init() {
   selectedModelId = PlayerData::Instance().GetSelectedModel();
   selectedModelLevel = IDTool::GetModelLevel(selectedModelId);
   selectedModelType = IDTool::GetModelType(selectedModelId);
-  curMulti = PlayerData::Instance().GetForeverDoubleCoin() + 1;
+  curMulti = std::clamp(PlayerData::Instance().GetForeverDoubleCoin(), 0, kMostExtraCoins) + 1;
   AddCoinPecent = 1;
   DrawDropRewards();
   ReadPropTimes();

@@ -12,6 +12,7 @@
 #include "online/commerce/velmora_wallet.h"
 #include "platform/core/log.h"
 #include "platform/text/date_time.h"
+#include "platform/text/numbers.h"
 #include "race/cars/car_move.h"
 #include "race/flow/car_manager.h"
 #include "race/flow/game_data.h"
@@ -55,7 +56,7 @@ void CountForActivities(int distance) {
   PlayerData& profile = PlayerData::Instance();
   const PlatformSetting& host = PlatformSetting::GetOrCreate();
   if (host.isOpenGamePlayingActivity) {
-    profile.SetGamePlayingActivityScore(profile.GetGamePlayingActivityScore() + distance);
+    profile.SetGamePlayingActivityScore(SaturateToInt(std::int64_t{profile.GetGamePlayingActivityScore()} + distance));
   }
   if (host.isOpenLuckyNumbersActivity) MarkLuckyNumber(distance);
   DailyMissionCheckManager::Instance().Check(DailyMissionType::ClassModel, 1);
@@ -98,7 +99,8 @@ void CheckAchievement() {
   achievements.Check(AchievementType::UsePropCount_Total, GameData::Instance()->itemUseCount);
   achievements.Check(AchievementType::WinCountTotal, 1);
   achievements.Check(WinCounterOf(CarManager::Instance()->gameLevelModel), 1);
-  achievements.Check(AchievementType::Level_Star_Count_Total, std::accumulate(stars.begin(), stars.end(), 0));
+  achievements.Check(AchievementType::Level_Star_Count_Total,
+                     SaturateToInt(std::accumulate(stars.begin(), stars.end(), std::int64_t{0})));
   achievements.Check(AchievementType::Level_Count, profile.GetCurrentChallengeLevel());
 }
 

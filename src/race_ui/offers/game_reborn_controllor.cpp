@@ -139,7 +139,7 @@ void GameRebornControllor::RebornCall() {
   Hide();
   PlayerData& profile = PlayerData::Instance();
   if (bIsFreeReborn && !isGuideReborn && !IsBeginnerLevel()) {
-    profile.SetFreeRebornTimes(profile.GetFreeRebornTimes() + 1);
+    profile.AddFreeRebornTimes();
   }
   GameController::Instance()->Reborn();
   if (!bIsFreeReborn) Report(GiftEventType::Pay);
