@@ -2,28 +2,11 @@
 
 #include "online/cloud/online_profile_account.h"
 #include "online/online_settings.h"
-#include "platform/host/browser.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
+#include "tools/support/recording_browser.h"
 
 namespace Marbeck {
-namespace {
-
-/// Notes the addresses that it is asked to open.
-class RecordingBrowser : public Browser {
- public:
-  explicit RecordingBrowser(std::vector<std::string>& urls) : urls_(urls) {}
-
- private:
-  bool Launch(const std::string& url) override {
-    urls_.push_back(url);
-    return true;
-  }
-
-  std::vector<std::string>& urls_;
-};
-
-}  // namespace
 
 OnlineTest::OnlineTest() {
   Connect();

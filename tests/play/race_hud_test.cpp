@@ -100,6 +100,19 @@ TEST_F(Hud, KeysSteerAndFireAtOnce) {
   EXPECT_FALSE(Car().isTurnLeft || Car().isTurnRight);
 }
 
+TEST_F(Hud, AKeyHeldSinceThePauseSteersOnceItRepeats) {
+  Start(kRankLevel);
+  Tap("PauseButton");
+  Until(GamePause);
+  Send(Key::Left, KeyAction::Down);
+  Tap("ContinueButton");
+  Until(GamePlayerUI);
+  for (int repeat = 0; repeat < 2; ++repeat) Send(Key::Left, KeyAction::Repeat);
+  EXPECT_TRUE(Car().isTurnLeft);
+  Send(Key::Left, KeyAction::Up);
+  EXPECT_FALSE(Car().isTurnLeft);
+}
+
 TEST_F(Hud, AnItemCoolsDownOnlyWhileTheRaceRuns) {
   Start(kRankLevel);
   Tap("FlyBombButton");

@@ -6,12 +6,12 @@
 
 #include "platform/core/enum_names.h"
 #include "platform/core/scene.h"
-#include "platform/host/browser.h"
 #include "platform/net/http.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvases.h"
 #include "tools/driver/hud_pilot.h"
 #include "tools/driver/race_state.h"
+#include "tools/support/recording_browser.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/loading_page.h"
 
@@ -20,19 +20,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kTransferPatience{33};
 constexpr int kDragFrames = 8;
-
-class RecordingBrowser : public Browser {
- public:
-  explicit RecordingBrowser(std::vector<std::string>& urls) : urls_(urls) {}
-
- private:
-  bool Launch(const std::string& url) override {
-    urls_.push_back(url);
-    return true;
-  }
-
-  std::vector<std::string>& urls_;
-};
 
 int FramesIn(double seconds) {
   return static_cast<int>(std::lround(seconds / Driver::kFrameSeconds));
