@@ -25,6 +25,7 @@ void LoadAllTables(benchmark::State& state) {
     for (const auto& name : names) benchmark::DoNotOptimize(Table(name).GetDataRow());
   }
   state.counters["tables"] = static_cast<double>(names.size());
+  state.SetLabel("target: 20 ms or less");
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 
@@ -47,6 +48,7 @@ void SaveFinishedProfile(benchmark::State& state) {
     profile.SetLevelMissionState(level, {1, 2, 3});
   }
   for (auto _ : state) profile.SaveLocalDataOnly();
+  if (state.range(0) == 0) state.SetLabel("target: 1 ms or less before the flush");
 }
 BENCHMARK(SaveFinishedProfile)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -64,6 +64,7 @@ void DrawFrame(benchmark::State& state, std::optional<RadialBlur> blur) {
   for ([[maybe_unused]] auto iteration : state) runtime.Frame(1.0 / 30);
   state.counters["draws"] = renderer.stats().draws;
   state.counters["triangles"] = renderer.stats().triangles;
+  state.SetLabel("target: 8 ms or less");
 }
 
 BENCHMARK_CAPTURE(DrawFrame, Plain, std::nullopt)

@@ -37,6 +37,7 @@ void FixedStepWithTriggers(benchmark::State& state) {
     runtime.Frame(Time::kFixedStep);
   }
   state.counters["touches"] = benchmark::Counter(touches, benchmark::Counter::kAvgIterations);
+  state.SetLabel("target: 30 us or less");
 }
 BENCHMARK(FixedStepWithTriggers)->Unit(benchmark::kMicrosecond);
 

@@ -18,6 +18,7 @@ void HeadlessFiveCarRace(benchmark::State& state) {
     raceSeconds += CarManager::Instance()->playerUseTime;
   }
   state.counters["race_seconds"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
+  state.SetLabel("target: 500 race seconds a second or more");
 }
 BENCHMARK(HeadlessFiveCarRace)->Unit(benchmark::kMillisecond);
 
