@@ -13,6 +13,12 @@ Vec3 AreaVector(Vec3 a, Vec3 b, Vec3 c) {
 
 }  // namespace
 
+Mesh MeshBuilder::Build() {
+  mesh_.vertices.shrink_to_fit();
+  mesh_.indices.shrink_to_fit();
+  return std::move(mesh_);
+}
+
 uint32_t MeshBuilder::AddVertex(const Vertex& vertex) {
   mesh_.vertices.push_back(vertex);
   return static_cast<uint32_t>(mesh_.vertices.size() - 1);

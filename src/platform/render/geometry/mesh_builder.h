@@ -17,7 +17,8 @@ class MeshBuilder {
   void AddGrid(int rows, int columns, const std::function<Vertex(int row, int column)>& vertexAt);
   void AddMesh(const Mesh& mesh, const Mat4& transform, Color tint = Color{1, 1, 1, 1});
 
-  Mesh Build() { return std::move(mesh_); }
+  /// Hands the mesh over with no spare room: meshes are kept for as long as they may be drawn.
+  Mesh Build();
 
  private:
   Mesh mesh_;
