@@ -1,4 +1,6 @@
 #include "online/cloud/velmora_user_data_client.h"
+#include "online/commerce/purchase_redirector.h"
+#include "online/commerce/velmora_payment_client.h"
 #include "platform/storage/data_folder.h"
 #include "tests/online/online_test.h"
 
@@ -95,6 +97,39 @@ TEST_F(CloudCopy, ProgressSurvivesACrashWhetherOrNotItsLastUploadArrived) {
     Play(3);
     EXPECT_EQ(CloudCoins(), coins);
   }
+}
+
+TEST_F(CloudCopy, WhatWasUploadedButNotYetSavedSurvivesACrash) {
+  StartWith(1);
+  SetCoins(2);
+  Profile().SetDailyMissionCurNum(0, 7);
+  Play(3);
+  Crash();
+  Sync();
+  EXPECT_EQ(Profile().GetDailyMissionCurNum(0), 7);
+}
+
+TEST_F(CloudCopy, GoingToTheBackgroundForACheckoutSavesOnlyHere) {
+  StartWith(1);
+  PurchaseRedirector::OpenCashPurchase(PayType::JewelGift, "test");
+  PlayUntil([] { return VelmoraPaymentClient::IsCheckoutActive(); });
+  const std::size_t before = Uploads();
+  runtime->SetPaused(true);
+  Play(3);
+  EXPECT_EQ(Uploads(), before);
+}
+
+TEST_F(CloudCopy, AFinalCopyWaitsForTheUploadInFlightAndNeedsNoSessionAfterwards) {
+  StartWith(1);
+  line.Break(kWriteRoute, {Kind::Delay});
+  SetCoins(2);
+  PlayUntil([&] { return line.IsHolding(); });
+  SetCoins(3);
+  VelmoraUserDataClient::SendFinalCopy();
+  VelmoraAuthSession::Clear();
+  Profile().SwitchToGuest();
+  line.Mend();
+  PlayUntil([&] { return CloudCoins() == 3; });
 }
 
 TEST_F(CloudCopy, ACopyThatAnotherDeviceChangedWinsOverUnsentProgress) {

@@ -87,7 +87,7 @@ void SettingControllor::LogoutOnClick() const {
   Log::Info("[VelmoraAuth] Logout button clicked.");
   PlayerData::Instance().SaveData();
   // The upload that the save has queued would find no session any more.
-  VelmoraUserDataClient::FlushSaveCurrentPlayerData();
+  VelmoraUserDataClient::SendFinalCopy();
   VelmoraAuthSession::Clear();
   PlayerData::Instance().SwitchToGuest();
   GlobalConst::Instance().ShowModuleType = UISceneModuleType::MainInterface;

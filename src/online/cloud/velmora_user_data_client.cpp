@@ -4,6 +4,7 @@
 #include "online/account/velmora_auth_session.h"
 #include "online/backend_request.h"
 #include "online/cloud/known_copies.h"
+#include "online/commerce/velmora_payment_client.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/net/http.h"
@@ -21,9 +22,11 @@ std::string Escape(std::string_view text) {
   return ReplaceAll(ReplaceAll(EscapeQuotes(text), "\r", "\\r"), "\n", "\\n");
 }
 
-/// The request that uploads the profile as it is now, which from here on counts as sent.
+/// The request that uploads the profile as it is now, which from here on counts as sent. It is saved first: a copy that
+/// this device sent must never be newer than its file, or after a crash the file would pass for newer progress.
 HttpRequest PrepareUpload() {
   const std::string account = VelmoraAuthSession::Account();
+  PlayerData::Instance().SaveLocalDataOnly();
   const std::string profile = PlayerData::Instance().ExportJson();
   KnownCopies(account).NoteSending(Json::Parse(profile).value_or(Json()));
   return JsonRequest(
@@ -79,9 +82,17 @@ Task<HttpResponse> VelmoraUserDataClient::GetUserData() {
 Routine VelmoraUserDataClient::SaveCurrentPlayerData() {
   while (!upload_.expired()) co_await NextFrame();
   if (!MayUpload()) co_return;
+  co_await Upload(PrepareUpload(), VelmoraAuthSession::Token());
+}
 
-  const std::string token = VelmoraAuthSession::Token();
-  auto transfer = Service<Http>().Start(PrepareUpload());
+void VelmoraUserDataClient::SendFinalCopy() {
+  VelmoraUserDataClient* client = ReadyToSave();
+  if (client && client->MayUpload()) client->StartRoutine(client->Upload(PrepareUpload(), VelmoraAuthSession::Token()));
+}
+
+Routine VelmoraUserDataClient::Upload(HttpRequest request, std::string token) {
+  while (!upload_.expired()) co_await NextFrame();
+  auto transfer = Service<Http>().Start(std::move(request));
   upload_ = transfer;
   const HttpResponse response = co_await Http::Finish(std::move(transfer), RequestTimeoutSeconds);
   if (IsRequestOk(response)) {
@@ -133,7 +144,8 @@ void VelmoraUserDataClient::DisableBlockingGuidesForSyncedAccount() {
 void VelmoraUserDataClient::OnAppPause(bool paused) {
   if (!paused) return;
   PlayerData::Instance().SaveLocalDataOnly();
-  StartImmediateSave();
+  // Away for a checkout the profile is only saved here, as the app object does; the jewels it brings upload anyway.
+  if (!VelmoraPaymentClient::IsCheckoutActive()) StartImmediateSave();
 }
 
 void VelmoraUserDataClient::OnAppQuit() {

@@ -22,6 +22,9 @@ class VelmoraUserDataClient : public Component, public Registered<VelmoraUserDat
   static void QueueSaveCurrentPlayerData();
   /// Uploads at once, unless an immediate upload is running.
   static void FlushSaveCurrentPlayerData();
+  /// Takes the profile, the account and its token as they are now, and uploads them once earlier uploads have ended,
+  /// so that a logout may follow at once.
+  static void SendFinalCopy();
 
   /// Takes the server's copy unless the local profile has grown out of it; uploads when the server has none.
   Routine SyncServerFirst();
@@ -42,6 +45,8 @@ class VelmoraUserDataClient : public Component, public Registered<VelmoraUserDat
   static VelmoraUserDataClient* ReadyToSave();
   static bool AdoptServerCopy(const Json& copy);
 
+  /// Sends an upload that was prepared earlier, after the one in flight.
+  Routine Upload(HttpRequest request, std::string token);
   void QueueSave();
   Routine IEQueuedSave();
   void StartImmediateSave();
