@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/ui/drawing/canvas_painter.h"
+#include "tools/bench/resident_memory.h"
 
 namespace Marbeck {
 namespace {
@@ -64,6 +65,7 @@ void DrawFrame(benchmark::State& state, std::optional<RadialBlur> blur) {
   for ([[maybe_unused]] auto iteration : state) runtime.Frame(1.0 / 30);
   state.counters["draws"] = renderer.stats().draws;
   state.counters["triangles"] = renderer.stats().triangles;
+  state.counters["memory_MB"] = ResidentMegabytes();
   state.SetLabel("target: 8 ms or less");
 }
 

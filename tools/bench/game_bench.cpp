@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 
 #include "platform/core/time.h"
+#include "tools/bench/resident_memory.h"
 #include "tools/driver/playthrough.h"
 #include "ui/global_const.h"
 #include "ui/navigation/box_manager.h"
@@ -22,14 +21,6 @@ constexpr double kLobbySampleSeconds = 20;
 
 double Seconds(Clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
-}
-
-/// The memory that the process holds now, in MB.
-double ResidentMegabytes() {
-  long total = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 DriverOptions Drawn() {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,8 @@
 
 namespace Marbeck::Platform {
 namespace {
+
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 constexpr Screen kSmallestWindow{400, 240};
 constexpr std::array<std::string_view, 4> kSoftwareRenderers{"llvmpipe", "softpipe", "SwiftShader", "Software"};
@@ -43,6 +46,9 @@ std::string GlString(GLenum name) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  // Textures and vertex buffers come and go in large blocks. Mapped apart, they go back to the system when freed;
+  // otherwise the heap raises its threshold past them and keeps what they leave.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

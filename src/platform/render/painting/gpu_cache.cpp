@@ -11,6 +11,8 @@ namespace {
 constexpr int kSoftDiscSize = 64;
 constexpr float kSoftDiscCore = 0.25f;
 constexpr Pixel kMissingPixel{255, 0, 255, 255};
+// Long enough for a box's pictures to be there when it opens again, short enough to let the lobby's go during a race.
+constexpr uint64_t kTextureIdleFrames = 1800;
 
 Texture MakeSoftDisc(TextureFilter filter) {
   Bitmap disc = Bitmap::Filled(kSoftDiscSize, kSoftDiscSize, Pixel{0});
@@ -61,15 +63,20 @@ const VertexArray& GpuCache::BuffersOf(const std::shared_ptr<const Mesh>& mesh) 
 
 const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap) {
   const std::pair key(&sprite, wrap);
-  if (const auto known = textures_.find(key); known != textures_.end()) return known->second;
-  const Bitmap bitmap = LoadPixels(sprite);
-  return textures_
-      .try_emplace(key, bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap)
-      .first->second;
+  auto entry = textures_.find(key);
+  if (entry == textures_.end()) {
+    const Bitmap bitmap = LoadPixels(sprite);
+    Texture texture(bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap);
+    entry = textures_.emplace(key, TextureEntry{std::move(texture)}).first;
+  }
+  entry->second.lastFrame = frame_;
+  return entry->second.texture;
 }
 
 void GpuCache::ReleaseUnused() {
+  ++frame_;
   std::erase_if(meshes_, [](const auto& entry) { return entry.second.mesh.expired(); });
+  std::erase_if(textures_, [this](const auto& entry) { return entry.second.lastFrame + kTextureIdleFrames < frame_; });
 }
 
 }  // namespace Marbeck::Platform

@@ -12,7 +12,7 @@ namespace Marbeck::Platform {
 struct Mesh;
 struct Sprite;
 
-/// The GL copies of meshes and sprites, made when they are first drawn.
+/// The GL copies of meshes and sprites, made when they are first drawn and let go once they haven't been for a while.
 class GpuCache {
  public:
   explicit GpuCache(TextureFilter filter);
@@ -21,7 +21,7 @@ class GpuCache {
   const Texture& TextureOf(const Sprite& sprite, TextureWrap wrap);
   const Texture& softDisc() const { return softDisc_; }
 
-  /// Frees the buffers of meshes that no longer exist.
+  /// Starts a frame, first letting go of what the last ones didn't draw.
   void ReleaseUnused();
 
  private:
@@ -29,11 +29,16 @@ class GpuCache {
     std::weak_ptr<const Mesh> mesh;
     VertexArray buffers;
   };
+  struct TextureEntry {
+    Texture texture;
+    uint64_t lastFrame = 0;
+  };
 
   TextureFilter filter_;
   Texture softDisc_;
+  uint64_t frame_ = 0;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
-  std::map<std::pair<const Sprite*, TextureWrap>, Texture> textures_;
+  std::map<std::pair<const Sprite*, TextureWrap>, TextureEntry> textures_;
 };
 
 }  // namespace Marbeck::Platform
