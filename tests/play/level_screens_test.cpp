@@ -4,6 +4,8 @@
 #include "platform/core/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
+#include "shop/gifts/auto_gift_checker.h"
+#include "shop/offers/pay_json_data.h"
 #include "tests/play/play_test.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/loading_page.h"
@@ -152,6 +154,21 @@ TEST_F(LevelScreensPlay, ASummonGoesToTheHeroThatWasPaidFor) {
   EXPECT_THAT(Player().GetModelState(), testing::UnorderedElementsAre(101, 501));
   Tap("RightButton");
   EXPECT_TRUE(CanTap("StartButton"));
+}
+
+TEST_F(LevelScreensPlay, TheStarterPackTappedJustBeforeItOpensByItselfClosesBackToTheMap) {
+  EnterLobby(R"({"CurrentChallengeLevel":20})");
+  PayJsonData::Instance().SetLevelLimitActiveState(PayType::NewPlayerGift, true);
+  PayJsonData::Instance().SetParameterA(PayType::NewPlayerGift, 0);
+  Tap("LevelGameButton");
+  ASSERT_EQ(AutoGiftChecker::iEnterLevelSelectTimes(), 0) << "the map's own gift came before the tap";
+  driver->Tap(Driver::Locate("NewPlayerGiftButton").value());
+  Wait(1);
+  ASSERT_EQ(AutoGiftChecker::iEnterLevelSelectTimes(), 1);
+  driver->Back();
+  Wait(1);
+  EXPECT_EQ(CurrentModule(), LevelSelect);
+  EXPECT_TRUE(CanTap("ThreeStarButton"));
 }
 
 TEST_F(LevelScreensPlay, AnUntakenMonthCardRewardComesBeforeOtherGifts) {

@@ -65,6 +65,13 @@ TEST_F(Navigation, BackReturnsToWhereEachBoxWasLastShownFrom) {
   PressBack();
   EXPECT_EQ(CurrentModule(), MainInterface);
 
+  ShowModule(LevelSelect);
+  ShowModule(NewPlayerGift);
+  ShowModule(NewPlayerGift);
+  PressBack();
+  EXPECT_EQ(CurrentModule(), LevelSelect) << "a box shown again while current became its own way back";
+  PressBack();
+
   ShowModule(Setting);
   ShowModule(Shop);
   HideModule(Setting);

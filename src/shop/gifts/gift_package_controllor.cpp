@@ -81,12 +81,8 @@ void GiftPackageControllor::Show(PayType payType, GiftBuyEventHandler handler) {
   if (IsGoldExchange(payType)) PayJsonData::Instance().SetContent(payType, fmt::format("1*{}", ExchangedGold(payType)));
   HideHeroesFor(payType);
 
-  if (CurrentModule() != Module::GiftPackage) {
-    ShowModule(Module::GiftPackage);
-  } else if (!Object().ActiveSelf()) {
-    // Through the manager the box would become its own way back.
-    Show();
-  }
+  // Already open, the box is only filled again.
+  if (CurrentModule() != Module::GiftPackage || !Object().ActiveSelf()) ShowModule(Module::GiftPackage);
   Fill();
 }
 

@@ -76,7 +76,8 @@ std::optional<UISceneModuleType> BoxManager::ModuleOf(const UIBoxBase& box) cons
 void BoxManager::ShowModule(UISceneModuleType module) {
   UIBoxBase* box = BoxOf(module);
   if (module != PropertyDisplay) {
-    if (box) box->preBoxType = curBoxType;
+    // Shown again while it is current, a box keeps its way back: as its own, closing it would leave it current unseen.
+    if (box && module != curBoxType) box->preBoxType = curBoxType;
     curBoxType = module;
     ApplyLayerAndDimmer(kDimmerFadeSeconds);
   }

@@ -33,8 +33,8 @@ class BoxManager : public Component {
 
   void Describe(Fields& fields) override;
 
-  /// Makes the module current, remembers in its box where to return, and shows the box if the scene has one.
-  /// The currency bar is an overlay: it is only shown.
+  /// Makes the module current, remembers in its box where to return unless it was current already, and shows the box
+  /// if the scene has one. The currency bar is an overlay: it is only shown.
   virtual void ShowModule(UISceneModuleType module);
   /// Reported by a box that has hidden itself: returns to the module that was current when it was shown.
   virtual void HideModule(UISceneModuleType module);
