@@ -1,5 +1,6 @@
 #include "race_ui/guided_race_boxes.h"
 
+#include "platform/core/log.h"
 #include "race_ui/ending/game_ending_score_controllor.h"
 #include "race_ui/hud/game_player_ui_controllor.h"
 #include "race_ui/offers/game_reborn_controllor.h"
@@ -8,28 +9,39 @@
 namespace Marbeck::ScriptsUI {
 namespace {
 
-GamePlayerUIControllor* Hud() {
-  return GamePlayerUIControllor::Instance();
+/// A step may be up where its box is not, as in the lobby; its copy then presses nothing.
+template <class Box, class Handler>
+void Press(Handler Box::* handler, std::string_view name) {
+  if (Box* box = Box::Instance()) return (box->*handler)();
+  Log::Warning("[UIGuide] Ignored {} because its box is not in this scene.", name);
+}
+
+template <class Box>
+SceneObject* PartOf(std::string_view name) {
+  const Box* box = Box::Instance();
+  return box ? &box->Part(name) : nullptr;
 }
 
 SceneObject* ObjectOf(HudControl control) {
+  const GamePlayerUIControllor* hud = GamePlayerUIControllor::Instance();
+  if (!hud) return nullptr;
   switch (control) {
     case HudControl::Left:
-      return Hud()->leftBtnGO;
+      return hud->leftBtnGO;
     case HudControl::Right:
-      return Hud()->rightBtnGO;
+      return hud->rightBtnGO;
     case HudControl::Pause:
-      return Hud()->pauseBtnGO;
+      return hud->pauseBtnGO;
     case HudControl::GiftBag:
-      return Hud()->giftBagGO;
+      return hud->giftBagGO;
     case HudControl::PickProp:
-      return Hud()->pickPropBtnGO;
+      return hud->pickPropBtnGO;
     case HudControl::UseFlyBomb:
-      return Hud()->useFlyBombBtnGO;
+      return hud->useFlyBombBtnGO;
     case HudControl::UseSpeedup:
-      return Hud()->useSpeedupBtnGO;
+      return hud->useSpeedupBtnGO;
     case HudControl::UseShield:
-      return Hud()->useShieldBtnGO;
+      return hud->useShieldBtnGO;
   }
 }
 
@@ -40,11 +52,11 @@ SceneObject* GuidedRaceBoxes::ButtonOf(UIGuideType step) {
   if (!GlobalConst::InRace()) return nullptr;
   switch (step) {
     case GameRebornGuide:
-      return &GameRebornControllor::Instance()->Part("RebornButton");
+      return PartOf<GameRebornControllor>("RebornButton");
     case GameEndingScoreNextGuide:
-      return &GameEndingScoreControllor::Instance()->Part("RightContent/NextButton");
+      return PartOf<GameEndingScoreControllor>("RightContent/NextButton");
     case GameEndingScoreCloseGuide:
-      return &GameEndingScoreControllor::Instance()->Part("RightContent/CloseButton");
+      return PartOf<GameEndingScoreControllor>("RightContent/CloseButton");
     case GamePlayerUILeftGuide:
       return ObjectOf(HudControl::Left);
     case GamePlayerUIRightGuide:
@@ -61,47 +73,48 @@ SceneObject* GuidedRaceBoxes::ButtonOf(UIGuideType step) {
 }
 
 void GuidedRaceBoxes::ShowControl(HudControl control) {
-  ObjectOf(control)->SetActive(true);
+  if (SceneObject* button = ObjectOf(control)) return button->SetActive(true);
+  Log::Warning("[UIGuide] Ignored ShowControl because the HUD is not in this scene.");
 }
 
 void GuidedRaceBoxes::LeftDown() {
-  Hud()->LeftDown();
+  Press(&GamePlayerUIControllor::LeftDown, "LeftDown");
 }
 
 void GuidedRaceBoxes::LeftUp() {
-  Hud()->LeftUp();
+  Press(&GamePlayerUIControllor::LeftUp, "LeftUp");
 }
 
 void GuidedRaceBoxes::RightDown() {
-  Hud()->RightDown();
+  Press(&GamePlayerUIControllor::RightDown, "RightDown");
 }
 
 void GuidedRaceBoxes::RightUp() {
-  Hud()->RightUp();
+  Press(&GamePlayerUIControllor::RightUp, "RightUp");
 }
 
 void GuidedRaceBoxes::UsePropOnClick() {
-  Hud()->UsePropOnClick();
+  Press(&GamePlayerUIControllor::UsePropOnClick, "UsePropOnClick");
 }
 
 void GuidedRaceBoxes::UseFlyBmobProp() {
-  Hud()->UseFlyBmobProp();
+  Press(&GamePlayerUIControllor::UseFlyBmobProp, "UseFlyBmobProp");
 }
 
 void GuidedRaceBoxes::UseSpeedUpProp() {
-  Hud()->UseSpeedUpProp();
+  Press(&GamePlayerUIControllor::UseSpeedUpProp, "UseSpeedUpProp");
 }
 
 void GuidedRaceBoxes::RebornBtnOnClick() {
-  GameRebornControllor::Instance()->RebornBtnOnClick();
+  Press(&GameRebornControllor::RebornBtnOnClick, "RebornBtnOnClick");
 }
 
 void GuidedRaceBoxes::NextLevelOnClick() {
-  GameEndingScoreControllor::Instance()->NextLevelOnClick();
+  Press(&GameEndingScoreControllor::NextLevelOnClick, "NextLevelOnClick");
 }
 
 void GuidedRaceBoxes::CloseOnClick() {
-  GameEndingScoreControllor::Instance()->CloseOnClick();
+  Press(&GameEndingScoreControllor::CloseOnClick, "CloseOnClick");
 }
 
 }  // namespace Marbeck::ScriptsUI

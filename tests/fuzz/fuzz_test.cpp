@@ -29,5 +29,9 @@ TEST(FuzzFinding, NumbersAtTheEndsOfTheirRangeInACloudCopy) {
   kCloudCopy.run(ProfileWith(R"({"Achievement":{"CurrentNum":"1e38|-1e38"},"Item":{"Strength":2147483647}})"));
 }
 
+TEST(FuzzFinding, AnEmptyCloudCopy) {
+  kCloudCopy.run("");
+}
+
 }  // namespace
 }  // namespace Marbeck::Fuzz

@@ -6,6 +6,7 @@
 #include "race/flow/car_manager.h"
 #include "race/flow/game_data.h"
 #include "tests/play/play_test.h"
+#include "tools/driver/samples.h"
 #include "ui/global_const.h"
 #include "ui/navigation/box_manager.h"
 
@@ -136,6 +137,28 @@ TEST_F(Tutorial, TheFirstTimeOutTeachesTheRevive) {
   Tap("GuideButton");
   Until(GamePlayerUI);
   EXPECT_FALSE(Player().GetUIGuideState(GameRebornGuide));
+}
+
+TEST_F(Tutorial, TheResultBoxLessonWaitsForARaceWithAResultBox) {
+  EnterLobby(R"({"UIGuide":{"GameEndingScoreNextGuide":true}})");
+  ASSERT_TRUE(ShowSample(GamePassedGfit));
+  Until(GamePassedGfit);
+  for (int bag = 0; bag < 3 && CurrentModule() == GamePassedGfit; ++bag) Tap("CloseButton");
+  Wait(0.5);
+  EXPECT_EQ(CurrentModule(), MainInterface);
+  EXPECT_TRUE(Player().GetUIGuideState(GameEndingScoreNextGuide));
+}
+
+TEST_F(Tutorial, TheCopyOfARaceButtonDoesNothingWhereThereIsNoRace) {
+  EnterLobby();
+  for (const UIGuideType step : {GameRebornGuide, GameEndingScoreNextGuide, GameEndingScoreCloseGuide,
+                                 GamePlayerUILeftGuide, GamePlayerUIRightGuide, GamePlayerUIUseCurPropGuide,
+                                 GamePlayerUIUseFlyBmobGuide, GamePlayerUIUseSpeedupGuide}) {
+    ShowStep(step);
+    Tap("GuideButton");
+    Wait(0.7);  // past the release of a steering button
+    EXPECT_EQ(CurrentModule(), MainInterface) << EnumName(step);
+  }
 }
 
 TEST_F(Tutorial, TheFingerAndTheBreathingObeyTheHost) {

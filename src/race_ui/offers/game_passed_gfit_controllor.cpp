@@ -174,8 +174,9 @@ void GamePassedGfitControllor::Hide() {
   ShowGuideIfDue();
 }
 
+/// The steps point at the result box's buttons, so they wait for a race that has one; the lobby has this box too.
 void GamePassedGfitControllor::ShowGuideIfDue() const {
-  if (iCurLevel > kLastGuidedLevel) return;
+  if (iCurLevel > kLastGuidedLevel || !GameEndingScoreControllor::Instance()) return;
   const auto step = iCurLevel == 1 ? UIGuideType::GameEndingScoreNextGuide : UIGuideType::GameEndingScoreCloseGuide;
   if (PlayerData::Instance().GetUIGuideState(step)) UIGuideControllor::Instance()->Show(step);
 }
