@@ -223,6 +223,24 @@ TEST_F(Hud, TheAlarmOfTheLastSecondsStopsWithTheCountdownOrTheRace) {
   EXPECT_FALSE(IsAlarmSounding());
 }
 
+TEST_F(Hud, TheAlarmHoldsWhileAnOfferStopsTheRace) {
+  Start(kEndless, R"({"Item": {"SpeedUp": 0, "ProtectShield": 0}})");
+  for (const auto& [button, offer] : {std::pair{"SpeedUpButton", GiftPackage}, {"ShieldButton", ProtectShield}}) {
+    LeaveSeconds(9.5f);
+    Wait(1);
+    ASSERT_TRUE(IsAlarmSounding());
+    Tap(button);
+    Until(offer);
+    Wait(1.5);
+    EXPECT_FALSE(IsAlarmSounding()) << button;
+
+    Tap("CloseButton");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Data().IsPause; }, kPatienceSeconds));
+    driver->Frame();
+    EXPECT_TRUE(IsAlarmSounding()) << button << " with the same digit";
+  }
+}
+
 TEST_F(Hud, ToastsAreDroppedWhileOneShowsAndFeedbackCleansUp) {
   Start(kRankLevel);
   Data().IsPause = true;

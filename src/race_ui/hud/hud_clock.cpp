@@ -6,6 +6,7 @@
 #include "platform/core/tween.h"
 #include "platform/ui/text.h"
 #include "race/flow/car_manager.h"
+#include "race/flow/game_data.h"
 #include "race_ui/race_texts.h"
 #include "ui/audio/audio_manger.h"
 
@@ -21,6 +22,10 @@ float RemainingTime() {
 
 bool IsRaceOver() {
   return CarManager::Instance()->isFinish;
+}
+
+bool IsPaused() {
+  return GameData::Instance()->IsPause;
 }
 
 /// The alarm is a loop, so it has to be stopped.
@@ -60,17 +65,33 @@ void HudClock::StartTimeDown() {
 Routine HudClock::IETimeDown() {
   int shown = static_cast<int>(RemainingTime());
   ShowDigit(shown);
+  isAlarmDue_ = false;
+  wasPaused_ = IsPaused();
   while (true) {
     co_await NextFrame();
     const int seconds = static_cast<int>(RemainingTime());
     if (seconds > kCountedSeconds || seconds < 0 || IsRaceOver()) break;
+    FollowPause();
     if (seconds == shown) continue;
     shown = seconds;
     ShowDigit(shown);
-    StopAlarm();
-    PlaySound(SoundName::Fuelout);
+    isAlarmDue_ = true;
+    SoundAlarm();
   }
   StopTimeDown();
+}
+
+/// The offers that stop the race leave its sounds running, so the alarm watches the race itself.
+void HudClock::FollowPause() {
+  if (IsPaused() == wasPaused_) return;
+  wasPaused_ = IsPaused();
+  SoundAlarm();
+}
+
+/// From the first step of the digit on, and only while the race runs.
+void HudClock::SoundAlarm() const {
+  StopAlarm();
+  if (isAlarmDue_ && !IsPaused()) PlaySound(SoundName::Fuelout);
 }
 
 void HudClock::ShowDigit(int seconds) const {

@@ -23,6 +23,8 @@ class HudClock : public Component {
   void ShowTime(bool isShown);
   void StartTimeDown();
   Routine IETimeDown();
+  void FollowPause();
+  void SoundAlarm() const;
   void ShowDigit(int seconds) const;
   void StopTimeDown();
 
@@ -30,6 +32,8 @@ class HudClock : public Component {
   Handle<Text> textTime;
   Handle<Text> timeDownText;
   bool isShowTime = false;
+  bool isAlarmDue_ = false;
+  bool wasPaused_ = false;
 };
 
 }  // namespace Marbeck::ScriptsUI
