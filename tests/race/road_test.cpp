@@ -26,25 +26,38 @@ TEST_F(RoadPath, DistancesWrapAndPositiveOffsetsLieLeft) {
   expectSame(Road().GetPointByLen(0, 5), {-5, 0, 0});
 }
 
-TEST_F(RoadPath, BrokenTablesAreLoggedAndNeitherHangNorWin) {
-  const std::pair<const char*, TestCourse> cases[] = {
-      {"no path", {.roadId = "2"}},
-      {"no path", {.roadId = "99"}},
-      {"names no road", {.roadId = "x"}},
-      {"names no race mode", {.mode = "Derby"}},
-      {"names no race mode", {.level = 7}},
-      {"no place on the grid for opponent 202", {.opponents = "201|301|401|501|202"}},
-      {"no template \"Anvil\"", {.items = {"Anvil^0*0*10^"}}},
-      {"is no track item", {.items = {"MineBehaviour^0*0*10^"}}},
-      {"can't read the setting", {.items = {"RandomProp^9*0*10^^^15"}}},
-      {"Item group '8' is missing", {.groupIds = "8"}},
+TEST_F(RoadPath, BrokenTablesAreLoggedAndTheRaceStillEnds) {
+  // A race that can't be set up is lost at once; one that can runs out of time after a second.
+  constexpr const char* kLost = "hint fail";
+  constexpr const char* kTimedOut = "box GameReborn";
+  struct Case {
+    const char* error;
+    TestCourse course;
+    const char* end;
   };
-  for (const auto& [error, course] : cases) {
+  const Case cases[] = {
+      {"no path", {.roadId = "2"}, kLost},
+      {"no path", {.mode = "Weedout", .roadId = "2"}, kLost},
+      {"no path", {.roadId = "99"}, kLost},
+      {"names no road", {.roadId = "x"}, kLost},
+      {"names no race mode", {.mode = "Derby"}, kLost},
+      {"names no race mode", {.level = 7}, kLost},
+      {"no place on the grid for opponent 202",
+       {.mode = "LimitTime", .opponents = "201|301|401|501|202", .useTime = 1},
+       kTimedOut},
+      {"no template \"Anvil\"", {.mode = "LimitTime", .useTime = 1, .items = {"Anvil^0*0*10^"}}, kTimedOut},
+      {"is no track item", {.mode = "LimitTime", .useTime = 1, .items = {"MineBehaviour^0*0*10^"}}, kTimedOut},
+      {"can't read the setting", {.mode = "LimitTime", .useTime = 1, .items = {"RandomProp^9*0*10^^^15"}}, kTimedOut},
+      {"Item group '8' is missing", {.mode = "LimitTime", .useTime = 1, .groupIds = "8"}, kTimedOut},
+  };
+  for (const auto& [error, course, end] : cases) {
     SCOPED_TRACE(error);
     Start(course);
     RunSeconds(2);
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error)));
+    EXPECT_EQ(Told(end), 1);
     EXPECT_FALSE(Data().IsWin);
+    EXPECT_THAT(told, testing::Not(testing::Contains(testing::StartsWith("lap "))));
   }
 }
 

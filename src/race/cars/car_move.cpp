@@ -142,7 +142,8 @@ void CarMove::Move() {
   curCenterMoveDir = roadPath_->GetPointByLen(ahead, 0) - roadPath_->GetPointByLen(moveLen, 0);
   TurnBody(Normalized(roadPath_->GetPointByLen(ahead, xOffset) - prePos_));
   prePos_ = position;
-  if (moveLen > roadPath_->pathLen * static_cast<float>(circleCount)) ++circleCount;
+  // A road of no length has no laps to count.
+  if (roadPath_->pathLen > 0 && moveLen > roadPath_->pathLen * static_cast<float>(circleCount)) ++circleCount;
 }
 
 void CarMove::TurnBody(Vec3 carMoveDir) {

@@ -21,7 +21,9 @@ constexpr float kSpeedDownChangeValue = 70;
 }  // namespace
 
 void CarManager::OnFixedStep() {
-  if (IsRacePaused() || !isStart || isFinish) return;
+  if (IsRacePaused() || isFinish) return;
+  // The set-up has logged why it failed; a race that can't end on its own would hold the player forever.
+  if (!isStart) return EndRace(false);
   playerUseTime += Time::kFixedStep;
   ApplyModeRule();
   ShowCarBehind();

@@ -39,7 +39,7 @@ void CarManager::OnFirstFrame() {
   const bool hasRules = isTest_ || ReadRaceSetUp();
   PlacePlayer();
   PlaceOpponents();
-  // Without rules or a road the race has no end, rather than being won on the spot.
+  // Without rules or a road the mode stays unset, and the race is lost as soon as it runs.
   if (hasRules && RoadPathManager::Instance()->pathLen > 0) SetUpMode();
 }
 
