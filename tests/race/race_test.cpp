@@ -88,8 +88,9 @@ std::string Ring() {
 void OverrideTables(const TestCourse& course) {
   std::string startGroup;
   for (const std::string& item : course.items) startGroup += item + "|";
-  Assets::Override("Data/ItemGroupData", fmt::format("Id,Content\n1,{}CoinProp^0*0*100000^\n5000,CoinProp^15*0*10^\n{}",
-                                                     startGroup, course.groups));
+  const std::string bonusGroup = course.bonusGroup.empty() ? "" : fmt::format("5000,{}\n", course.bonusGroup);
+  Assets::Override("Data/ItemGroupData",
+                   fmt::format("Id,Content\n1,{}CoinProp^0*0*100000^\n{}{}", startGroup, bonusGroup, course.groups));
   Assets::Override("Data/RoadData", fmt::format("Id,Content\n1,{}\n2,5*0*5", Ring()));
   Assets::Override(
       "Data/GameLevelData",

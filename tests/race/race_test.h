@@ -23,6 +23,8 @@ struct TestCourse {
   std::vector<std::string> items;
   /// Other groups as "id,items" lines, and the level's list of groups.
   std::string groups;
+  /// The items of the bonus group; empty leaves it out.
+  std::string bonusGroup = "CoinProp^15*0*10^";
   std::string groupIds = "1";
   std::string roadId = "1";
   int level = 1;

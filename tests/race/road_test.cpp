@@ -1,3 +1,4 @@
+#include "race/items/create_prop_manager.h"
 #include "race/road/path_smoother.h"
 #include "tests/race/race_test.h"
 
@@ -49,10 +50,13 @@ TEST_F(RoadPath, BrokenTablesAreLoggedAndTheRaceStillEnds) {
       {"is no track item", {.mode = "LimitTime", .useTime = 1, .items = {"MineBehaviour^0*0*10^"}}, kTimedOut},
       {"can't read the setting", {.mode = "LimitTime", .useTime = 1, .items = {"RandomProp^9*0*10^^^15"}}, kTimedOut},
       {"Item group '8' is missing", {.mode = "LimitTime", .useTime = 1, .groupIds = "8"}, kTimedOut},
+      {"Item group '5000' is missing", {.mode = "LimitTime", .useTime = 1, .bonusGroup = ""}, kTimedOut},
   };
   for (const auto& [error, course, end] : cases) {
     SCOPED_TRACE(error);
     Start(course);
+    // As a fly bomb, a mecha or a bought speed-up would.
+    CreatePropManager::Instance()->InsertGruop();
     RunSeconds(2);
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error)));
     EXPECT_EQ(Told(end), 1);

@@ -39,6 +39,10 @@ CarMove& TrafficOf(const ItemContentStru& item) {
   return *item.selfTrans->Get<NormalCarControl>()->carMove;
 }
 
+void LogMissingGroup(std::string_view id) {
+  Log::Error("Item group '{}' is missing or empty.", id);
+}
+
 }  // namespace
 
 void CreatePropManager::Describe(Fields& fields) {
@@ -75,7 +79,7 @@ void CreatePropManager::LayNextGroup() {
 
   const std::vector<ItemContentStru> items = OpenGroup(ParseInt(id).value_or(0), propGroupTotalLen_);
   if (items.empty()) {
-    Log::Error("Item group '{}' is missing or empty.", id);
+    LogMissingGroup(id);
     itemGroupIDList_.erase(itemGroupIDList_.begin() + static_cast<std::ptrdiff_t>(idListIndex_));
     return;
   }
@@ -88,9 +92,9 @@ void CreatePropManager::InsertGruop() {
   const float distance = PlayerDistance();
   if (preInsertGroupLen_ > 0 && distance - preInsertGroupLen_ < kMinBonusSpacing) return;
   preInsertGroupLen_ = distance;
-  for (const ItemContentStru& item : OpenGroup(kInsertId, distance + kBonusAhead)) {
-    itemContentList_.push_front(item);
-  }
+  const std::vector<ItemContentStru> items = OpenGroup(kInsertId, distance + kBonusAhead);
+  if (items.empty()) return LogMissingGroup(std::to_string(kInsertId));
+  for (const ItemContentStru& item : items) itemContentList_.push_front(item);
 }
 
 std::vector<ItemContentStru> CreatePropManager::OpenGroup(int groupId, float start) {
