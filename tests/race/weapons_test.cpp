@@ -97,6 +97,20 @@ TEST_F(Weapons, AMissileWhoseTargetIsEliminatedFliesOutItsRange) {
   EXPECT_EQ(Told("sound MissileExplode"), 0);
 }
 
+TEST_F(Weapons, WhatAnEliminatedCarWearsGoesBackToThePool) {
+  const PropType worn[] = {PropType::FireBall, PropType::Gloves, PropType::Mushroom};
+  Start({.mode = "Weedout", .opponents = "201|301", .useTime = 1});
+  Park(0, 500, 0);
+  Park(1, 300, 0);
+  Park(2, 100, 0);
+  for (const PropType prop : worn) Props(2).UsePropByType(prop);
+  RunSeconds(1.1);
+  ASSERT_EQ(Told("out 301"), 1);
+  const std::size_t objects = Scene::ObjectCount();
+  for (const PropType prop : worn) Props(1).UsePropByType(prop);
+  EXPECT_EQ(Scene::ObjectCount(), objects) << "the pool had to make new ones";
+}
+
 TEST_F(Weapons, AShellFromACarThatIsHeldBackStillLeaves) {
   Start({.opponents = "201"});
   Park(1, 500, 0).maxSpeed = 0;

@@ -4,6 +4,7 @@
 #include "race/flow/game_controller.h"
 #include "race/presenters/race_bookkeeping.h"
 #include "race/presenters/race_hud.h"
+#include "race/props/prop_control.h"
 #include "race/road/road_path_manager.h"
 
 namespace Marbeck::ScriptsGameScene {
@@ -44,6 +45,7 @@ void CarManager::WeedOutLastCar() {
   CarMove* last = std::ranges::min(contenders_, {}, &CarMove::moveLen);
   if (last->isPlayer) return EndRace(contenders_.size() <= kWeedoutPodium);
 
+  last->propCon->LeaveRace();
   last->Object().SetActive(false);
   Service<RaceFeedback>().ShowWeedOut(last->carId);
   std::erase(contenders_, last);

@@ -69,6 +69,9 @@ class PropControl : public Component {
   /// Shrugs off most hits for a few seconds.
   void StartInvincible();
 
+  /// The car is out of the race: what it wears goes back to the pool instead of going inactive with it.
+  void LeaveRace();
+
   // Only the player hears and is told of what their own car does.
   void PlayOwnSound(SoundName sound) const;
   void ReportHit(PropType prop) const;

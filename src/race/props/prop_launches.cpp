@@ -84,6 +84,11 @@ void PropControl::TakeOffWornWeapons() {
   if (isFireBall) fireBalls_->Hide();
 }
 
+void PropControl::LeaveRace() {
+  // The mushroom zone as well, which only its own timer would take back.
+  for (WornWeapon* worn : Object().AllInChildren<WornWeapon>(Search::ActiveOnly)) worn->Hide();
+}
+
 void PropControl::StartMissile(int count) {
   StartRoutine(IEStartMissile(count));
 }
