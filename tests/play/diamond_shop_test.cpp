@@ -100,6 +100,30 @@ TEST_F(DiamondShop, AnExchangeThatDoesNotCoverThePackLeavesItUnbought) {
   EXPECT_THAT(Balances(), ElementsAre(120'050, 0, 10));
 }
 
+TEST_F(DiamondShop, ADoubleTapBuysOneStaminaPackAndALaterTapAnother) {
+  EnterLobby(R"({"Item":{"Coin":1000,"Strength":10}})");
+  GiveJewels(1000);
+  OpenStaminaBox();
+  struct Case {
+    int pack;
+    /// The coin pack is bought again while its icon still flies; the diamond pack once the wallet has answered.
+    double pause;
+    std::vector<int> afterDoubleTap;
+    std::vector<int> afterLaterTap;
+  };
+  for (const auto& [pack, pause, afterDoubleTap, afterLaterTap] :
+       {Case{1, 0.3, {900, 1000, 12}, {800, 1000, 14}}, Case{2, 1, {800, 750, 24}, {800, 500, 34}}}) {
+    SCOPED_TRACE(pack);
+    BuyStaminaPack(pack);
+    BuyStaminaPack(pack);
+    Wait(pause);
+    EXPECT_EQ(Balances(), afterDoubleTap);
+    BuyStaminaPack(pack);
+    Wait(1);
+    EXPECT_EQ(Balances(), afterLaterTap);
+  }
+}
+
 TEST_F(DiamondShop, AFailedSpendGivesNothingAndADoubleTapBuysOnce) {
   EnterLobby(kPoorPlayer);
   GiveJewels(2000);

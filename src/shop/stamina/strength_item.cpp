@@ -2,9 +2,7 @@
 
 #include "data/profile/player_data.h"
 #include "data/tables/reward_data.h"
-#include "online/commerce/velmora_wallet.h"
 #include "platform/core/tween.h"
-#include "shop/gifts/gift_package_controllor.h"
 #include "shop/offer_events.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -51,35 +49,35 @@ void StrengthItem::SetCostCountText(int price) {
   SetText("BuyButton/Row/Label", costCount);
 }
 
-bool StrengthItem::CanAfford() const {
-  return PlayerData::Instance().GetItemNum(itemType) >= costCount;
-}
-
 void StrengthItem::BuyButtonOnClick() {
-  if (CanAfford()) return SetPlayerData();
-  GiftPackageControllor::Instance()->Show(GiftPackageControllor::GiftFor(itemType), [this] { GiftBoxCallBack(); });
-  SendStateEvent(itemType == ItemType::Coin ? Event::Gift_Coin : Event::Gift_Jewel, "pop up automatically");
+  PriceOrder order = Order();
+  order.onShort = [currency = itemType] {
+    SendStateEvent(currency == ItemType::Coin ? Event::Gift_Coin : Event::Gift_Jewel, "pop up automatically");
+  };
+  order.offersGift = true;
+  order.retry = [row = Handle<StrengthItem>(this)] {
+    if (row) row->GiftBoxCallBack();
+  };
+  payment_.Pay(std::move(order));
 }
 
 void StrengthItem::GiftBoxCallBack() {
-  // The gift need not have covered the price.
-  if (CanAfford()) SetPlayerData();
+  // The gift need not have covered the price, and then the pack waits for another tap.
+  payment_.Pay(Order());
 }
 
-void StrengthItem::SetPlayerData() {
-  const auto onPaid = [row = Handle<StrengthItem>(this), stamina = count] {
+PriceOrder StrengthItem::Order() const {
+  const auto onPaid = [row = Handle<const StrengthItem>(this), stamina = count] {
     if (row) row->FlyIcon();
     CompleteSetPlayerData(stamina);
   };
-  if (itemType == ItemType::Jewel) {
-    VelmoraWalletSpend::SpendJewel(costCount, "Buy Strength", "STRENGTH_" + std::to_string(iItemID), nullptr, onPaid);
-  } else {
-    PlayerData::Instance().ReduceItemNum(itemType, costCount);
-    onPaid();
-  }
+  return {.price = {itemType, costCount},
+          .subject = "Buy Strength",
+          .detail = "STRENGTH_" + std::to_string(iItemID),
+          .onPaid = onPaid};
 }
 
-void StrengthItem::FlyIcon() {
+void StrengthItem::FlyIcon() const {
   // Completed, or another row's icon would be left hanging in the air.
   Tweens::Kill(kFlightId, /*complete=*/true);
   SceneObject& icon = Part("IconForAnimation");

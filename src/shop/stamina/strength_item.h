@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums.h"
+#include "shop/currency_payment.h"
 #include "ui/boxes/item_game.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -17,16 +18,17 @@ class StrengthItem : public ItemGame {
   void SetCostTypeImage(std::string_view name) const { SetIcon("BuyButton/Row/Icon", name); }
   void SetItemType(ItemType currency) { itemType = currency; }
 
-  bool CanAfford() const;
   void BuyButtonOnClick();
   void GiftBoxCallBack();
-  void SetPlayerData();
-  void FlyIcon();
+  PriceOrder Order() const;
+  void FlyIcon() const;
 
   int iItemID = 0;
   int count = 0;
   int costCount = 0;
   ItemType itemType = ItemType::Coin;
+  // The box stays open, so a second tap would buy the same pack again.
+  CurrencyPayment payment_{CurrencyPayment::SecondTap::PaysNothing};
 };
 
 }  // namespace Marbeck::ScriptsUIScene

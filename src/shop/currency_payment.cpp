@@ -1,0 +1,56 @@
+#include "shop/currency_payment.h"
+
+#include <utility>
+
+#include "data/profile/player_data.h"
+#include "online/commerce/velmora_wallet.h"
+#include "online/owned_callback.h"
+#include "platform/core/time.h"
+#include "shop/gifts/gift_package_controllor.h"
+
+namespace Marbeck::ScriptsUIScene {
+namespace {
+
+/// The longest pause between the two taps of a double tap, in unscaled seconds: a paused race still takes taps.
+constexpr double kDoubleTapSeconds = 0.25;
+
+void OfferShortfall(PriceOrder order) {
+  GiftPackageControllor* gift = GiftPackageControllor::Instance();
+  // Where there is no gift to offer, nothing gives way to it either.
+  if (order.offersGift && !gift) return;
+  if (order.onShort) order.onShort();
+  if (order.offersGift) gift->Show(GiftPackageControllor::GiftFor(order.price.currency), std::move(order.retry));
+}
+
+}  // namespace
+
+bool Price::IsAffordable() const {
+  return PlayerData::Instance().GetItemNum(currency) >= amount;
+}
+
+void CurrencyPayment::Pay(PriceOrder order) {
+  if (IsRunning() || IsSecondTap()) return;
+  if (!order.price.IsAffordable()) return OfferShortfall(std::move(order));
+  lastPaidAt_ = Time::Real();
+
+  const auto [currency, amount] = order.price;
+  auto onPaid = OwnedBy(order.owner, std::move(order.onPaid));
+  if (currency != ItemType::Jewel) {
+    PlayerData::Instance().ReduceItemNum(currency, amount);
+    return onPaid();
+  }
+  *isRunning_ = true;
+  const auto finish = [isRunning = isRunning_] { *isRunning = false; };
+  const auto succeed = [finish, onPaid = std::move(onPaid)] {
+    finish();
+    onPaid();
+  };
+  // The wallet refuses a spend while another runs, and then answers neither way.
+  if (!VelmoraWalletSpend::SpendJewel(amount, order.subject, order.detail, nullptr, succeed, finish)) finish();
+}
+
+bool CurrencyPayment::IsSecondTap() const {
+  return secondTap_ == SecondTap::PaysNothing && Time::Real() - lastPaidAt_ < kDoubleTapSeconds;
+}
+
+}  // namespace Marbeck::ScriptsUIScene

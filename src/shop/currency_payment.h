@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "data/enums.h"
+#include "shop/offer_box.h"
+
+namespace Marbeck::ScriptsUIScene {
+
+/// What a purchase costs. Jewels are spent through the wallet; any other item is taken from the profile.
+struct Price {
+  ItemType currency = ItemType::Coin;
+  int amount = 0;
+
+  bool IsAffordable() const;
+};
+
+/// One purchase, paid with coins or jewels.
+struct PriceOrder {
+  Price price;
+  /// How the wallet books a spend of jewels.
+  std::string subject;
+  std::string detail;
+  /// Runs once the price is paid: at once from the profile, when the wallet has agreed for jewels. Unless it has an
+  /// `owner` that is gone by then, it runs even after a change of scene, so it should capture handles.
+  std::function<void()> onPaid;
+  const Referable* owner = nullptr;
+  /// Runs for a player who has too little, before the gift opens.
+  std::function<void()> onShort = {};
+  /// A player who has too little is offered the gift of that currency, and buying it runs `retry`.
+  bool offersGift = false;
+  GiftBuyEventHandler retry = {};
+};
+
+/// Pays the purchases of one button or box with coins or jewels, one at a time: a tap while the wallet is being asked
+/// pays nothing.
+class CurrencyPayment {
+ public:
+  /// What the second tap of a double tap does. Where the button stays and offers the same again, it should pay nothing.
+  enum class SecondTap { PaysAgain, PaysNothing };
+
+  explicit CurrencyPayment(SecondTap secondTap = SecondTap::PaysAgain) : secondTap_(secondTap) {}
+
+  void Pay(PriceOrder order);
+  /// A spend of jewels is waiting for the wallet.
+  bool IsRunning() const { return *isRunning_; }
+
+ private:
+  bool IsSecondTap() const;
+
+  SecondTap secondTap_;
+  double lastPaidAt_ = -std::numeric_limits<double>::infinity();
+  // Shared with the wallet's answer, which may come when the payer is gone.
+  std::shared_ptr<bool> isRunning_ = std::make_shared<bool>(false);
+};
+
+}  // namespace Marbeck::ScriptsUIScene
