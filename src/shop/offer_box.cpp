@@ -67,7 +67,11 @@ void OfferBox::FillSlots(const std::vector<std::string>& icons, const std::vecto
 }
 
 void OfferBox::HideBuyEffectForReview() {
-  SetShown(buyButton_ + "/UI_libao01_hg", !IsEdition(PayVersionItemType::ShenHe));
+  SetBuyEffectShown(!IsEdition(PayVersionItemType::ShenHe));
+}
+
+void OfferBox::SetBuyEffectShown(bool shown) {
+  SetShown(buyButton_ + "/UI_libao01_hg", shown);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

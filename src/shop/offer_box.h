@@ -47,6 +47,7 @@ class OfferBox : public PopupBox {
   void FillSlots(const std::vector<std::string>& icons, const std::vector<int>& counts, std::string_view countPrefix);
   /// The edition `ShenHe` does without the buy button's shine.
   void HideBuyEffectForReview();
+  void SetBuyEffectShown(bool shown);
 
  private:
   std::optional<OfferButtons> buttons_;

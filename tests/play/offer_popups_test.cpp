@@ -34,7 +34,8 @@ TEST_F(OfferPopups, EveryOfferOpensAndClosesInEveryEditionAndMoneyAloneGrantsNot
                               DiscountGift, ZerandorFamily, GiftPackage}) {
       SCOPED_TRACE(fmt::format("{} {}", edition.name, EnumName(module)));
       Open(module);
-      const bool shines = edition.value != PayVersionItemType::ShenHe || module == MonthCardGift;
+      const bool shines =
+          module != DoubleCoin && (edition.value != PayVersionItemType::ShenHe || module == MonthCardGift);
       EXPECT_EQ(PartOfBox("UI_libao01_hg").ActiveSelf(), shines);
       if (module != DiscountGift && module != ZerandorFamily) Tap("BuyButton");
       Tap("CancelButton");

@@ -44,6 +44,7 @@ constexpr OfferRow kDoubleCoin{
     .entry = "double_coin",
     .event = Event::Gift_DoubleCoin,
     .buttons = OfferButtons{.cancel = {-50, -124}, .buy = {128, -124}, .buyAlone = {100, -124}},
+    .shine = BuyShine::Never,
 };
 constexpr OfferRow kRemoveAds{
     .offer = PayType::RemoveAds,

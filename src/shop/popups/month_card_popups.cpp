@@ -19,7 +19,7 @@ constexpr OfferRow kMonthCard{
     .offer = PayType::MonthCardGift,
     .entry = "month_card_gift",
     .listsItems = true,
-    .alwaysShines = true,
+    .shine = BuyShine::Always,
 };
 
 void MarkClaimed(int month) {

@@ -16,9 +16,14 @@ void OfferPopup::Show() {
   OfferBox::Show();
   // Listed on every showing, because the host may have switched the edition since the box was made.
   if (row_.listsItems) ListItems(row_.offer);
+  ShowBuyShine();
   FillOffer(row_.offer);
-  if (!row_.alwaysShines) HideBuyEffectForReview();
   Report(GiftEventType::Show);
+}
+
+void OfferPopup::ShowBuyShine() {
+  if (row_.shine == BuyShine::OutsideReview) return HideBuyEffectForReview();
+  SetBuyEffectShown(row_.shine == BuyShine::Always);
 }
 
 void OfferPopup::Hide() {

@@ -8,6 +8,9 @@
 
 namespace Marbeck::ScriptsUIScene {
 
+/// When a pop-up's buy button shines.
+enum class BuyShine { OutsideReview, Always, Never };
+
 /// All that tells one pop-up from another, besides its picture.
 struct OfferRow {
   PayType offer;
@@ -18,8 +21,7 @@ struct OfferRow {
   bool listsItems = false;
   /// The lobby's heroes are out of sight while it is shown.
   bool hidesHeroes = false;
-  /// The buy button shines in every edition.
-  bool alwaysShines = false;
+  BuyShine shine = BuyShine::OutsideReview;
   SoundName closeSound = SoundName::ButtonClick;
 };
 
@@ -38,6 +40,8 @@ class OfferPopup : public OfferBox {
   virtual void Report(GiftEventType step);
 
  private:
+  void ShowBuyShine();
+
   OfferRow row_;
 };
 
