@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "data/profile/player_data.h"
 #include "online/collect_info_event.h"
 #include "online/commerce/purchase_redirector.h"
 #include "online/commerce/velmora_payment_web_view.h"
-#include "online/commerce/velmora_wallet.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/ui/pointer_handler.h"
@@ -208,18 +206,15 @@ void GiftPackageControllor::GoToShop() {
 }
 
 void GiftPackageControllor::PayWithProps() {
-  PlayerData& profile = PlayerData::Instance();
-  const ItemType currency = PayJsonData::Instance().GetPropsCostType(payJsonType);
-  const int amount = PayJsonData::Instance().GetPropsCostCount(payJsonType);
-  if (profile.GetItemNum(currency) < amount) {
-    if (GiftFor(currency) != payJsonType) Show(GiftFor(currency));
-  } else if (currency == ItemType::Jewel) {
-    VelmoraWalletSpend::SpendJewel(amount, "Buy Gift", fmt::format("GIFT_{}", EnumName(payJsonType)), nullptr,
-                                   GetGiftPayCallBack());
-  } else {
-    profile.ReduceItemNum(currency, amount);
-    GetGiftPayCallBack()();
-  }
+  PayJsonData& offers = PayJsonData::Instance();
+  const PayType lacking = GiftFor(offers.GetPropsCostType(payJsonType));
+  payment_.Pay({.price = {offers.GetPropsCostType(payJsonType), offers.GetPropsCostCount(payJsonType)},
+                .subject = "Buy Gift",
+                .detail = fmt::format("GIFT_{}", EnumName(payJsonType)),
+                .onPaid = GetGiftPayCallBack(),
+                .onShort = [this, lacking] {
+                  if (lacking != payJsonType) Show(lacking);
+                }});
 }
 
 std::function<void()> GiftPackageControllor::GetGiftPayCallBack() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "shop/currency_payment.h"
 #include "shop/offer_box.h"
 
 namespace Marbeck::Platform {
@@ -55,6 +56,7 @@ class GiftPackageControllor : public OfferBox, public Registered<GiftPackageCont
   bool hidesMainInterfaceModelForCurrencyPurchase = false;
   bool hidesCharacterDetailModelForCurrencyPurchase = false;
   bool waitingForExternalCheckoutReturn = false;
+  CurrencyPayment payment_;
 };
 
 }  // namespace Marbeck::ScriptsUIScene
