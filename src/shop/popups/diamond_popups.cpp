@@ -3,10 +3,8 @@
 #include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
 #include "data/tools/id_tool.h"
-#include "online/commerce/velmora_wallet.h"
 #include "shop/diamonds/shop_controllor.h"
 #include "shop/gifts/gift_chain.h"
-#include "shop/gifts/gift_package_controllor.h"
 #include "shop/offer_grants.h"
 #include "shop/shop_currency_presentation.h"
 #include "ui/navigation/box_manager.h"
@@ -33,10 +31,6 @@ constexpr OfferRow kRolePack{
     .hidesHeroes = true,
     .closeSound = SoundName::CloseBtClick,
 };
-
-bool CanAfford(int diamonds) {
-  return PlayerData::Instance().GetItemNum(ItemType::Jewel) >= diamonds;
-}
 
 void GrantDiscountGift() {
   // Marked first, so that the saves of the items carry the mark.
@@ -66,12 +60,15 @@ void DiscountGiftControllor::Show() {
 
 void DiscountGiftControllor::BuyOnClick() {
   Report(GiftEventType::Click);
-  if (!CanAfford(LimitedOfferDiamondCost)) return GoToShop();
   const auto onPaid = [box = Handle<DiscountGiftControllor>(this)] {
     GrantDiscountGift();
     if (box && box->IsOpen()) box->HideAfterPurchase();
   };
-  VelmoraWalletSpend::SpendJewel(LimitedOfferDiamondCost, "Buy Discount Gift", "GIFT_DiscountGift", nullptr, onPaid);
+  payment_.Pay({.price = {ItemType::Jewel, LimitedOfferDiamondCost},
+                .subject = "Buy Discount Gift",
+                .detail = "GIFT_DiscountGift",
+                .onPaid = onPaid,
+                .onShort = [this] { GoToShop(); }});
 }
 
 void DiscountGiftControllor::GoToShop() {
@@ -105,16 +102,16 @@ void ZerandorFamilyControllor::Hide() {
 void ZerandorFamilyControllor::BuyOnClick() {
   if (PlayerData::Instance().GetZeranBrotherState()) return;
   Report(GiftEventType::Click);
-  if (!CanAfford(RolePackDiamondCost)) {
-    Hide();
-    GiftPackageControllor::Instance()->Show(PayType::JewelGift);
-    return;
-  }
   const auto onPaid = [box = Handle<ZerandorFamilyControllor>(this)] {
     if (box && box->IsOpen()) box->Hide();
     GrantRolePack();
   };
-  VelmoraWalletSpend::SpendJewel(RolePackDiamondCost, "Buy Role Pack", "GIFT_CharactersGift", nullptr, onPaid);
+  payment_.Pay({.price = {ItemType::Jewel, RolePackDiamondCost},
+                .subject = "Buy Role Pack",
+                .detail = "GIFT_CharactersGift",
+                .onPaid = onPaid,
+                .onShort = [this] { Hide(); },
+                .offersGift = true});
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/currency_payment.h"
 #include "shop/popups/offer_popup.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -14,6 +15,8 @@ class DiscountGiftControllor : public OfferPopup {
   void BuyOnClick() override;
   void GoToShop();
   void HideAfterPurchase();
+
+  CurrencyPayment payment_;
 };
 
 /// The role pack: every hero that the player lacks, for diamonds.
@@ -25,6 +28,8 @@ class ZerandorFamilyControllor : public OfferPopup {
 
  private:
   void BuyOnClick() override;
+
+  CurrencyPayment payment_;
 };
 
 }  // namespace Marbeck::ScriptsUIScene
