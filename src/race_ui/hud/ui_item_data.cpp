@@ -3,7 +3,6 @@
 #include "data/profile/player_data.h"
 #include "data/tables/prop_data.h"
 #include "online/collect_info_event.h"
-#include "online/commerce/velmora_wallet.h"
 #include "platform/core/fields.h"
 #include "platform/core/time.h"
 #include "platform/text/numbers.h"
@@ -13,7 +12,6 @@
 #include "race/flow/race_time.h"
 #include "race/items/create_prop_manager.h"
 #include "race/props/prop_control.h"
-#include "shop/gifts/gift_package_controllor.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/platform_setting.h"
 
@@ -93,15 +91,17 @@ void UIItemData::Press() {
 }
 
 void UIItemData::BuyWithJewels() {
-  const int price = ParseInt(BuySkillData::Instance().GetCost(SkillType)).value_or(0);
-  if (PlayerData::Instance().GetItemNum(ItemType::Jewel) < price) {
-    GameData::Instance()->IsPause = true;
-    return GiftPackageControllor::Instance()->Show(PayType::JewelGift, [self = Handle(this)] {
-      if (self) self->Press();
-    });
-  }
-  VelmoraWalletSpend::SpendJewel(price, item_->walletSubject, item_->walletDetailPrefix + SelectedLevel(), this,
-                                 [this] { CompleteUse(); });
+  payment_.Pay({.price = {ItemType::Jewel, ParseInt(BuySkillData::Instance().GetCost(SkillType)).value_or(0)},
+                .subject = item_->walletSubject,
+                .detail = item_->walletDetailPrefix + SelectedLevel(),
+                .onPaid = [this] { CompleteUse(); },
+                .owner = this,
+                .onShort = [] { GameData::Instance()->IsPause = true; },
+                .offersGift = true,
+                .retry =
+                    [self = Handle(this)] {
+                      if (self) self->Press();
+                    }});
 }
 
 void UIItemData::CompleteUse() {

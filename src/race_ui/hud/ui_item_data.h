@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums.h"
+#include "shop/currency_payment.h"
 #include "ui/boxes/ui_view.h"
 
 namespace Marbeck::Platform {
@@ -40,6 +41,7 @@ class UIItemData : public UIView {
   ItemType SkillType = ItemType::SpeedUp;
   float skillTime = 0;
   bool coolFlag = false;
+  CurrencyPayment payment_;
 };
 
 }  // namespace Marbeck::ScriptsUI

@@ -6,11 +6,9 @@
 #include "lobby/guide/ui_guide_controllor.h"
 #include "lobby/heroes/character_detail_controllor.h"
 #include "online/collect_info_event.h"
-#include "online/commerce/velmora_wallet.h"
 #include "race/flow/car_manager.h"
 #include "race/flow/game_controller.h"
 #include "race/flow/game_data.h"
-#include "shop/gifts/gift_package_controllor.h"
 #include "shop/offers/pay_json_data.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/tool_controller.h"
@@ -111,31 +109,25 @@ void GameRebornControllor::Reborn() {
 }
 
 void GameRebornControllor::PayWithItems() {
-  PlayerData& profile = PlayerData::Instance();
-  const int cost = PayJsonData::Instance().GetPropsCostCount(PayType::Reborn);
-  const ItemType item = PayJsonData::Instance().GetPropsCostType(PayType::Reborn);
-  if (profile.GetItemNum(item) < cost) {
-    GiftPackageControllor::Instance()->Show(GiftPackageControllor::GiftFor(item), [self = Handle(this)] {
-      if (self) self->Reborn();
-    });
-    return CollectInfoEvent::SendGiftEvent(item == ItemType::Coin ? Event::Gift_Coin : Event::Gift_Jewel,
-                                           GiftEventType::Auto);
-  }
-  if (item == ItemType::Jewel) return PayWithJewels(cost);
-  profile.SetItemNum(item, profile.GetItemNum(item) - cost);
-  RebornCall();
-}
-
-void GameRebornControllor::PayWithJewels(int cost) {
-  const std::string detail = "REBORN_" + std::to_string(PlayerData::Instance().GetSelectedLevel());
-  const auto onPaid = [this] { RebornCall(); };
-  const auto onFailed = [this] { isPaying_ = false; };
-  isPaying_ = true;
-  if (!VelmoraWalletSpend::SpendJewel(cost, "Reborn", detail, this, onPaid, onFailed)) isPaying_ = false;
+  PayJsonData& offers = PayJsonData::Instance();
+  const ItemType item = offers.GetPropsCostType(PayType::Reborn);
+  const auto reportGift = [item] {
+    CollectInfoEvent::SendGiftEvent(item == ItemType::Coin ? Event::Gift_Coin : Event::Gift_Jewel, GiftEventType::Auto);
+  };
+  payment_.Pay({.price = {item, offers.GetPropsCostCount(PayType::Reborn)},
+                .subject = "Reborn",
+                .detail = "REBORN_" + std::to_string(PlayerData::Instance().GetSelectedLevel()),
+                .onPaid = [this] { RebornCall(); },
+                .owner = this,
+                .onShort = reportGift,
+                .offersGift = true,
+                .retry =
+                    [self = Handle(this)] {
+                      if (self) self->Reborn();
+                    }});
 }
 
 void GameRebornControllor::RebornCall() {
-  isPaying_ = false;
   Hide();
   PlayerData& profile = PlayerData::Instance();
   if (bIsFreeReborn && !isGuideReborn && !IsBeginnerLevel()) {

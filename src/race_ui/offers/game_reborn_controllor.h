@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/currency_payment.h"
 #include "shop/offer_box.h"
 
 namespace Marbeck::ScriptsUI {
@@ -19,19 +20,18 @@ class GameRebornControllor : public OfferBox, public Registered<GameRebornContro
 
  private:
   /// Neither while the box is leaving nor while the wallet is being asked, so that a paid revive is never lost.
-  bool TakesInput() const { return IsOpen() && !isPaying_; }
+  bool TakesInput() const { return IsOpen() && !payment_.IsRunning(); }
   void CloseBtnOnClick();
   void UpgradeBtnOnClick() const;
 
   void ShowCost() const;
   void Reborn();
   void PayWithItems();
-  void PayWithJewels(int cost);
   void RebornCall();
 
   bool bIsFreeReborn = false;
   bool isGuideReborn = false;
-  bool isPaying_ = false;
+  CurrencyPayment payment_;
 };
 
 }  // namespace Marbeck::ScriptsUI
