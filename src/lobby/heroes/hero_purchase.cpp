@@ -4,8 +4,7 @@
 #include "data/profile/player_data.h"
 #include "data/tables/model_data.h"
 #include "data/tools/id_tool.h"
-#include "online/commerce/velmora_wallet.h"
-#include "shop/gifts/gift_package_controllor.h"
+#include "shop/currency_payment.h"
 #include "shop/offer_events.h"
 
 namespace Marbeck::ScriptsUI {
@@ -27,14 +26,10 @@ void Complete(Handle<Component> box, const HeroPurchase& purchase) {
   if (box && purchase.onBought) purchase.onBought(newId);
 }
 
-void OfferGift(Handle<Component> box, const HeroPurchase& purchase, ItemType lacking) {
-  GiftPackageControllor* gift = GiftPackageControllor::Instance();
-  if (!gift) return;
-  // The gift returns to whichever module is current when it opens, so a box that gives way has to go first.
-  if (box && purchase.beforeOffer) purchase.beforeOffer();
-  gift->Show(GiftPackageControllor::GiftFor(lacking), [box, purchase] { BuyNextLevel(box, purchase); });
-  SendStateEvent(lacking == ItemType::Coin ? EventType::Gift_Coin : EventType::Gift_Jewel, purchase.offerState);
-}
+/// One purchase of a hero at a time, whichever box offers it.
+struct HeroPayment {
+  CurrencyPayment payment;
+};
 
 }  // namespace
 
@@ -54,16 +49,20 @@ void BuyNextLevel(Handle<Component> box, HeroPurchase purchase) {
   const auto [currency, amount] = HeroPrice::OfNextLevel(purchase.modelId);
   if (currency != "Coin" && currency != "Jewel") return Complete(box, purchase);
 
-  PlayerData& player = PlayerData::Instance();
   const ItemType item = currency == "Coin" ? ItemType::Coin : ItemType::Jewel;
-  if (player.GetItemNum(item) < amount) return OfferGift(box, purchase, item);
-  if (item == ItemType::Coin) {
-    player.ReduceItemNum(item, amount);
-    return Complete(box, purchase);
-  }
+  // The gift returns to whichever module is current when it opens, so a box that gives way has to go first.
+  const auto giveWay = [box, purchase, item] {
+    if (box && purchase.beforeOffer) purchase.beforeOffer();
+    SendStateEvent(item == ItemType::Coin ? EventType::Gift_Coin : EventType::Gift_Jewel, purchase.offerState);
+  };
   // No owner: the jewels are spent even if the scene changes before the wallet answers.
-  VelmoraWalletSpend::SpendJewel(amount, purchase.subject, purchase.detailPrefix + std::to_string(purchase.modelId),
-                                 nullptr, [box, purchase] { Complete(box, purchase); });
+  Service<HeroPayment>().payment.Pay({.price = {item, amount},
+                                      .subject = purchase.subject,
+                                      .detail = purchase.detailPrefix + std::to_string(purchase.modelId),
+                                      .onPaid = [box, purchase] { Complete(box, purchase); },
+                                      .onShort = giveWay,
+                                      .offersGift = true,
+                                      .retry = [box, purchase] { BuyNextLevel(box, purchase); }});
 }
 
 void GrantHero(int modelId) {
