@@ -6,8 +6,6 @@
 #include "lobby/heroes/character_detail_controllor.h"
 #include "lobby/heroes/hero_purchase.h"
 #include "online/collect_info_event.h"
-#include "online/commerce/velmora_wallet.h"
-#include "shop/gifts/gift_package_controllor.h"
 #include "shop/offers/pay_json_data.h"
 #include "shop/shop_currency_presentation.h"
 
@@ -71,21 +69,22 @@ void OneKeyToFullLevelControllor::Hide() {
 
 void OneKeyToFullLevelControllor::GetOnClick() {
   Report(GiftEventType::Click);
-  if (PlayerData::Instance().GetItemNum(ItemType::Jewel) < fullUpgradeDiamondCost) return OfferJewels();
-
   // By the time the wallet answers, the box may be gone, closed or offering another hero.
   const auto onPaid = [box = Handle(this), paidId = modelId] {
     if (box && box->IsOpen() && box->modelId == paidId) box->Hide();
     PayCallBack(paidId);
   };
-  VelmoraWalletSpend::SpendJewel(fullUpgradeDiamondCost, "Full Upgrade", "FULL_UPGRADE_" + std::to_string(modelId),
-                                 nullptr, onPaid);
+  payment_.Pay({.price = {ItemType::Jewel, fullUpgradeDiamondCost},
+                .subject = "Full Upgrade",
+                .detail = "FULL_UPGRADE_" + std::to_string(modelId),
+                .onPaid = onPaid,
+                .onShort = [this] { GiveWayToGift(); },
+                .offersGift = true});
 }
 
-void OneKeyToFullLevelControllor::OfferJewels() {
+void OneKeyToFullLevelControllor::GiveWayToGift() {
   Hide();
   if (auto* detail = CharacterDetailControllor::Instance()) detail->GiveWayToOffer();
-  if (auto* gift = GiftPackageControllor::Instance()) gift->Show(PayType::JewelGift);
 }
 
 }  // namespace Marbeck::ScriptsUI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/currency_payment.h"
 #include "shop/offer_box.h"
 
 namespace Marbeck::ScriptsUI {
@@ -21,11 +22,12 @@ class OneKeyToFullLevelControllor : public OfferBox, public Registered<OneKeyToF
 
  private:
   void GetOnClick();
-  void OfferJewels();
+  void GiveWayToGift();
 
   int modelId = 0;
   int fullUpgradeDiamondCost = 0;
   bool hidesCharacterDetailModel = false;
+  CurrencyPayment payment_;
 };
 
 }  // namespace Marbeck::ScriptsUI
