@@ -1,5 +1,6 @@
 // Walks every shipped table and offer. A cell that doesn't parse logs an error, and so does a missing row or column
 // that is read as a number; the fixture fails on any line that is logged.
+#include <glm/geometric.hpp>
 #include <set>
 
 #include "data/game_gui.h"
@@ -14,8 +15,10 @@
 #include "data/tables/reward_data.h"
 #include "data/tables/track_data.h"
 #include "data/tables/wu_jing_data.h"
+#include "data/tools/id_tool.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/assets.h"
+#include "race/road/path_smoother.h"
 #include "shop/offers/commerce_rules.h"
 #include "shop/offers/pay_data.h"
 #include "shop/offers/pay_json_data.h"
@@ -24,9 +27,45 @@
 namespace Marbeck {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 using testing::SizeIs;
+
+constexpr float kShortestRaceSeconds = 60;
+constexpr float kLongestRaceSeconds = 120;
+/// A time limit may allow this many times the race at full speed, and no more, or it wouldn't be felt.
+constexpr float kLoosestTimeLimit = 1.2f;
+
+/// The first hero, at the level that a player who keeps up has bought by then; races are timed at its top speed.
+int KeptUpHeroId(int level) {
+  return 102 + level / 2;
+}
+
+/// The length of a lap, along the spline that the race smooths the road's points into.
+float LapMetres(int road) {
+  std::vector<Vec3> points = RoadData::Instance().GetPointList(road);
+  points.push_back(points.front());
+  const std::vector<Vec3> path = ScriptsGameScene::PathSmoother::GetSmoothPath(points);
+  float metres = 0;
+  for (std::size_t i = 1; i < path.size(); ++i) metres += glm::distance(path[i - 1], path[i]);
+  return metres;
+}
+
+/// How long a level's race lasts for a hero who keeps to a speed. An elimination race has no finish line: it lasts
+/// until all the others are out, one at each interval.
+float RaceSeconds(int level, float metresPerSecond) {
+  const auto& races = GameLevelData::Instance();
+  if (races.GetGameLevelModel(level) == "Weedout") {
+    const auto isRival = [&](int id) { return IDTool::GetModelType(id) != IDTool::GetModelType(KeptUpHeroId(level)); };
+    return static_cast<float>(races.GetUseTime(level) * std::ranges::count_if(races.GetOpponentList(level), isRival));
+  }
+  const float metres =
+      LapMetres(ParseInt(races.GetRoadPointID(level)).value()) * static_cast<float>(races.GetCircleCount(level));
+  return metres / metresPerSecond;
+}
 
 class ShippedData : public RuntimeTest {
  protected:
@@ -140,6 +179,15 @@ TEST_F(ShippedData, StoryLevels) {
   ForEachRow<MissionData>(8, [&](auto& missions, int id) {
     ExpectTexts({missions.GetDesc(id), missions.GetGameDes(id)});
     ExpectSprites({missions.GetIcon(id)});
+  });
+}
+
+TEST_F(ShippedData, EveryStoryRaceLastsOneToTwoMinutesAndEveryTimeLimitIsTight) {
+  ForEachRow<GameLevelData>(40, [](auto& races, int id) {
+    const float seconds = RaceSeconds(id, ModelData::Instance().GetRunSpeed(KeptUpHeroId(id)));
+    EXPECT_THAT(seconds, AllOf(Ge(kShortestRaceSeconds), Le(kLongestRaceSeconds)));
+    if (races.GetGameLevelModel(id) != "LimitTime") return;
+    EXPECT_THAT(static_cast<float>(races.GetUseTime(id)), AllOf(Ge(seconds), Le(seconds * kLoosestTimeLimit)));
   });
 }
 
