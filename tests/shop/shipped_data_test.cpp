@@ -18,6 +18,7 @@
 #include "data/tools/id_tool.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/assets.h"
+#include "platform/core/templates.h"
 #include "race/road/path_smoother.h"
 #include "shop/offers/commerce_rules.h"
 #include "shop/offers/pay_data.h"
@@ -106,6 +107,16 @@ class ShippedData : public RuntimeTest {
 
   static void ExpectRoad(int id) { EXPECT_GE(RoadData::Instance().GetPointList(id).size(), 4); }
 
+  /// The templates that the race builds the road and the scenery from.
+  static void ExpectLooks(const std::string& road, const std::string& scenery) {
+    const std::pair<std::string, const char*> looks[] = {{"Road/" + road, "RoadModel"},
+                                                         {"Environment/" + scenery, "Scenery"}};
+    for (const auto& [name, component] : looks) {
+      const Json* look = Templates::Exists(name) ? Templates::Expanded(name) : nullptr;
+      EXPECT_TRUE(look && look->Has(component)) << "no " << component << " in a template named " << name;
+    }
+  }
+
   void CheckOffer(PayType offer) const {
     auto& offers = PayJsonData::Instance();
     ExpectTexts({offers.GetGiftTitle(offer), offers.GetButtonText(offer)});
@@ -168,7 +179,8 @@ TEST_F(ShippedData, StoryLevels) {
     const auto& races = GameLevelData::Instance();
     ExpectItemGroups(races.GetGroupIDList(id));
     ExpectRoad(ParseInt(races.GetRoadPointID(id)).value());
-    ExpectTexts({races.GetSceneType(id), races.GetRoadModelName(id)});
+    ExpectLooks(races.GetRoadModelName(id), races.GetSceneType(id));
+    ExpectSprites({"map_landmark_" + races.GetSceneType(id)});
     const std::string mode = races.GetGameLevelModel(id);
     EXPECT_THAT(mode, AnyOf("Rank", "DualMeet", "Weedout", "LimitTime"));
     EXPECT_GE(races.GetUseTime(id), mode == "LimitTime" ? 1 : 0);
@@ -204,7 +216,7 @@ TEST_F(ShippedData, Tracks) {
   ExpectItemGroups(WuJingConfigData::Instance().GetIDList());
   EXPECT_GT(WuJingConfigData::Instance().GetJewelCountByDistance(1e6f), 0);
   ForEachRow<WuJingScenepathData>(5, [](auto& courses, int id) {
-    ExpectTexts({courses.GetSceneName(id), courses.GetPathModelName(id)});
+    ExpectLooks(courses.GetPathModelName(id), courses.GetSceneName(id));
     ExpectRoad(courses.GetPathID(id));
     EXPECT_GT(courses.GetInitTime(id), courses.GetMinTime(id) + courses.GetReduceTime(id));
   });
