@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 class OfferConfiguration : public RuntimeTest {
@@ -127,11 +128,16 @@ TEST_F(OfferConfiguration, ShopRowsAndPricesComeFromTheirOffer) {
 }
 
 TEST_F(OfferConfiguration, InTheDefaultEditionNoCashOfferOpensByItself) {
-  for (const PayType offer : {PayType::NewPlayerGift, PayType::MultiCoin, PayType::MirtaneGift}) {
-    EXPECT_FALSE(offers.GetLevelLimitActiveState(offer) || offers.GetDateLimitActiveState(offer)) << EnumName(offer);
+  std::vector<PayType> checked;
+  for (const auto& [offer, name] : EnumMembers<PayType>()) {
+    const bool isPaidInCash = !offers.GetUsePropsState(offer) && PayData::Instance().GetCost(offer) > 0;
+    if (!isPaidInCash || offer == PayType::Jewel20Gift || offer == PayType::JewelGift) continue;
+    checked.push_back(offer);
+    EXPECT_FALSE(offers.GetLevelLimitActiveState(offer) || offers.GetDateLimitActiveState(offer)) << name;
+    EXPECT_THAT(offers.GetLevelsArrayToShow(offer), IsEmpty()) << name;
   }
-  EXPECT_THAT(offers.GetLevelsArrayToShow(PayType::InnerGameGift), IsEmpty());
-  EXPECT_THAT(offers.GetLevelsArrayToShow(PayType::RewardsGift3Stars), IsEmpty());
+  EXPECT_THAT(checked, IsSupersetOf({PayType::NewPlayerGift, PayType::MultiCoin, PayType::MirtaneGift,
+                                     PayType::InnerGameGift, PayType::RewardsGift3Stars, PayType::RemoveAds}));
 }
 
 }  // namespace
