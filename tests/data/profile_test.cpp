@@ -145,6 +145,15 @@ TEST_F(Profile, DamagedValuesGiveWayToTheTemplate) {
   EXPECT_EQ(CountLogged("holds no usable value"), 9);
 }
 
+TEST_F(Profile, AChallengeLevelOutsideTheStoryReadsAsTheNearestLevel) {
+  const std::pair<int, int> cases[] = {{0, 1}, {-5, 1}, {99, 40}, {1, 1}, {23, 23}, {40, 40}};
+  for (const auto& [stored, level] : cases) {
+    DesCode::WriteFile("Stored", fmt::format(R"({{"CurrentChallengeLevel":{}}})", stored));
+    profile.InitData("Stored");
+    EXPECT_EQ(profile.GetCurrentChallengeLevel(), level) << stored;
+  }
+}
+
 TEST_F(Profile, ALevelsEntryLandsOnItsOwnLevel) {
   profile.SetLevelStarState(1, 3);
   profile.SetLevelStarState(3, 2);

@@ -74,6 +74,21 @@ TEST_F(LevelScreensPlay, TheMapOpensAtTheCurrentLevelAndDrawsEachStopsState) {
   EXPECT_TRUE(CanTap("LevelGameButton") && CanTap("RuntimeCoin"));
 }
 
+TEST_F(LevelScreensPlay, AChallengeLevelOutsideTheStoryIsTakenForTheNearestLevel) {
+  EnterLobby();
+  const std::tuple<int, int, std::string_view> cases[] = {
+      {0, 1, "yellow gray gray"}, {-5, 1, "yellow gray gray"}, {99, 40, "green green yellow"}};
+  for (const auto& [stored, level, looks] : cases) {
+    SCOPED_TRACE(stored);
+    Patch(fmt::format(R"({{"CurrentChallengeLevel":{}}})", stored));
+    LoadingPage::Instance()->LoadLobby(LevelInfo);
+    driver->WaitUntil([this] { return !driver->IsLoading(); }, kPatienceSeconds);
+    Reach(LevelInfo);
+    EXPECT_TRUE(Shows(fmt::format("Race {}", level)));
+    EXPECT_EQ(fmt::format("{} {} {}", LookOf(1), LookOf(2), LookOf(40)), looks);
+  }
+}
+
 TEST_F(LevelScreensPlay, AMalformedLayoutLeavesAnEmptyMapThatCanBeLeft) {
   Assets::Override("Data/LevelItemJsonData", R"({"level0":"0|0|0","level1":"oops"})");
   EnterLobby(R"({"CurrentChallengeLevel":6})");

@@ -97,8 +97,9 @@ void OverrideTables(const TestCourse& course) {
       fmt::format("Id,Content,UseTime,CircleCount,OpponentList,GameLevelModel,SceneType,RoadModelName,"
                   "RoadPointID\n1,{},{},{},{},{},coast,coast,{}",
                   course.groupIds, course.useTime, course.laps, course.opponents, course.mode, course.roadId));
+  // A second level, so that the player can stand at the one whose tutorial teaches items.
   Assets::Override("Data/LevelData", fmt::format("Id,MissionIdList,MissionNumList,AheadDis,DropItemRewardIdList,"
-                                                 "DropItemRewardIdListCount\n1,2,{},150,10,3",
+                                                 "DropItemRewardIdListCount\n1,2,{0},150,10,3\n2,2,{0},150,10,3",
                                                  course.minRank));
   Assets::Override("Data/WuJingConfigData", fmt::format("Id,IDList\n1,{}", course.groupIds));
   Assets::Override("Data/WuJingScenepathData",

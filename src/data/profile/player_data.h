@@ -82,7 +82,8 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
   // Races.
   int GetSelectedLevel() { return ReadInt("SelectedLevel"); }
   void SetSelectedLevel(int value) { Write("SelectedLevel", value); }
-  int GetCurrentChallengeLevel() { return ReadInt("CurrentChallengeLevel"); }
+  /// The furthest level that is open, as a story level: a profile or a cloud copy may hold any number.
+  int GetCurrentChallengeLevel();
   void SetCurrentChallengeLevel(int value) { Write("CurrentChallengeLevel", value); }
   std::string GetGameMode() { return ReadText("GameMode"); }
   bool IsWuJinGameMode() { return GetGameMode() == "WuJin"; }

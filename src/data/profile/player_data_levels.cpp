@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/profile/player_data.h"
+#include "data/tables/level_data.h"
 #include "platform/core/log.h"
 
 namespace Marbeck::ScriptsData {
@@ -49,6 +50,10 @@ std::string MissionEntry(const std::vector<int>& missions) {
 }
 
 }  // namespace
+
+int PlayerData::GetCurrentChallengeLevel() {
+  return std::clamp(ReadInt("CurrentChallengeLevel"), 1, std::max(1, LevelData::Instance().GetDataRow()));
+}
 
 int PlayerData::LevelEntry(ProfileKey list, int level) {
   return EntryOrZero(ReadList<int>(list), level);
