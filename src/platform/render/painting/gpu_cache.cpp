@@ -11,8 +11,8 @@ namespace {
 constexpr int kSoftDiscSize = 64;
 constexpr float kSoftDiscCore = 0.25f;
 constexpr Pixel kMissingPixel{255, 0, 255, 255};
-// Long enough for a box's pictures to be there when it opens again, short enough to let the lobby's go during a race.
-constexpr uint64_t kTextureIdleFrames = 1800;
+// Twenty seconds: the pictures of a box that is opened and closed stay, and the lobby's go early in a race.
+constexpr uint64_t kTextureIdleFrames = 600;
 
 Texture MakeSoftDisc(TextureFilter filter) {
   Bitmap disc = Bitmap::Filled(kSoftDiscSize, kSoftDiscSize, Pixel{0});
