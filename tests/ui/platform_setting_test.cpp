@@ -18,6 +18,15 @@ class HostSettings : public RuntimeTest {
   }
   static PlatformSetting& Bridge() { return PlatformSetting::GetOrCreate(); }
   static PlayerData& Profile() { return PlayerData::Instance(); }
+  /// The top-level keys of the profile whose values differ from those in `before`.
+  static std::vector<std::string> ChangedKeys(const Json& before) {
+    std::vector<std::string> keys;
+    const Json after = Json::Parse(Profile().ExportJson()).value();
+    for (const auto& [key, value] : after.Members()) {
+      if (const Json* old = before.Find(key); !old || *old != value) keys.push_back(key);
+    }
+    return keys;
+  }
 };
 
 TEST_F(HostSettings, EachSwitchIsLoggedAndLandsInItsOwnField) {
@@ -46,6 +55,63 @@ TEST_F(HostSettings, EachSwitchIsLoggedAndLandsInItsOwnField) {
     EXPECT_EQ(logLines.back(), line);
     Send(name, "false");
     EXPECT_FALSE(Bridge().*field) << name;
+  }
+}
+
+TEST_F(HostSettings, EachSettingLandsOnTheBridgeAndInItsOwnProfileKeyOnly) {
+  struct RecordedDocuments : OfferDocuments {
+    void UpdateJsonData(const std::string& text) override { updates.push_back(text); }
+    std::vector<std::string> updates;
+  };
+  const auto& documents = Provide<OfferDocuments, RecordedDocuments>();
+  constexpr const char* kOffers = R"({"PowerGift": 1})";
+  using Texts = std::vector<std::string>;
+  const struct {
+    const char* name;
+    const char* text;
+    std::function<bool()> isStored;
+    std::string_view key;
+    Json value;
+    std::string line;
+  } cases[] = {
+      {"SetPlatformType", "2", [] { return Bridge().platformType == PlatformItemType::LianTong; }, "PlatformType",
+       "LianTong", "PlatformType: LianTong"},
+      {"SetChannelType", "0", [] { return Bridge().channelType == ChannelItemType::SDK; }, "ChannelType", "SDK",
+       "ChannelType: SDK"},
+      {"SetPayVersionType", "5", [] { return Bridge().payVersionType == PayVersionItemType::QuorvanTuiGuang; },
+       "PayVersionType", "QuorvanTuiGuang", "PayVersionType: QuorvanTuiGuang"},
+      {"UpdatePayVersionData", kOffers, [&] { return documents.updates == Texts{kOffers}; }, "", nullptr,
+       R"(UpdatePayVersionData: {"PowerGift": 1})"},
+      {"SetPayVersionEnable", "True", nullptr, "PayVersionEnable", true, "PayVersionEnable: True"},
+      {"SetGameMusicEnable", "true", nullptr, "", nullptr, "GameMusicEnable: True"},
+      {"SetOpenCommonGiftType", "TRUE", [] { return Bridge().IsOpenCommonGiftType(); }, "", nullptr, ""},
+      {"SetATypeBagState", "true", [] { return Bridge().isATypeBag; }, "IsATypeBag", true, "AType: True"},
+      {"SetBTypeBagState", "true", [] { return Bridge().isBTypeBag; }, "IsBTypeBag", true, "BType: True"},
+      {"SetCTypeBagState", "true", [] { return Bridge().isCTypeBag; }, "IsCTypeBag", true, "CType: True"},
+      {"SetPlayBreathingEffectState", "false", [] { return !Bridge().playBreathingEffect; }, "PlayBreathingEffect",
+       false, "PlayBreathingEffect: False"},
+      {"SetPlayFingerGuideState", "true", [] { return Bridge().playFingerGuide; }, "PlayFingerGuide", true,
+       "PlayFingerGuide: True"},
+      {"SetIsShowedMonthCardGift", "true", [] { return Bridge().isShowedMonthCardGift; }, "IsShowedMonthCardGift", true,
+       "ShowedMonthCardGift: True"},
+      {"SetMonthCardGiftAutoRenewState", "true", [] { return Bridge().monthCardGiftAutoRenew; },
+       "MonthCardGiftAutoRenewState", true, "MonthCardGiftAutoRenew: True"},
+  };
+  Bridge();
+  for (const auto& [name, text, isStored, key, value, line] : cases) {
+    if (isStored) EXPECT_FALSE(isStored()) << name << " before";
+    const Json before = Json::Parse(Profile().ExportJson()).value();
+    const std::size_t linesBefore = logLines.size();
+
+    Send(name, text);
+    if (isStored) EXPECT_TRUE(isStored()) << name;
+    EXPECT_EQ(ChangedKeys(before), key.empty() ? Texts{} : Texts{std::string(key)}) << name;
+    if (!key.empty()) EXPECT_EQ(Profile().GetProperty(key).Dump(), value.Dump()) << name;
+    if (!line.empty()) {
+      EXPECT_EQ(logLines.back(), line);
+    } else {
+      EXPECT_EQ(logLines.size(), linesBefore) << name;
+    }
   }
 }
 
