@@ -106,11 +106,15 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {
-  const std::time_t asIfUtc = (ticks_ - kUnixEpochTicks) / kTicksPerSecond;
+  const std::int64_t sinceEpoch = ticks_ - kUnixEpochTicks;
+  const std::int64_t fraction = (sinceEpoch % kTicksPerSecond + kTicksPerSecond) % kTicksPerSecond;
+  const std::time_t asIfUtc = (sinceEpoch - fraction) / kTicksPerSecond;
   std::tm local{};
   gmtime_r(&asIfUtc, &local);
   local.tm_isdst = -1;
-  return std::mktime(&local);
+  const std::int64_t seconds = std::mktime(&local);
+  // Truncates the result, not the local time, whose sign may differ from it near the epoch.
+  return seconds < 0 && fraction > 0 ? seconds + 1 : seconds;
 }
 
 int DateTime::Year() const {
