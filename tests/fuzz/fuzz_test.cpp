@@ -33,5 +33,11 @@ TEST(FuzzFinding, AnEmptyCloudCopy) {
   kCloudCopy.run("");
 }
 
+TEST(FuzzFinding, ABalanceAtTheFarEndOfItsRangeCountsUpOnTheCurrencyBar) {
+  kCloudCopy.run(ProfileWith(R"({"Item":{"Jewel":-2147483648}})"));
+  kServerInGame.run(
+      R"({"register":{},"login":{},"balance":{"wallet":{}},"change":{"wallet":{"balance":-2147483648}}})");
+}
+
 }  // namespace
 }  // namespace Marbeck::Fuzz

@@ -16,7 +16,10 @@ class ValueTween : public Tween {
       : Tween(owner, seconds), get_(std::move(get)), set_(std::move(set)), to_(to) {}
 
  protected:
-  virtual T Difference(T from, T to) const { return to - from; }
+  // Between the ends of an integer's range the difference is too large for the integer itself.
+  using Change = std::conditional_t<std::is_integral_v<T>, double, T>;
+
+  virtual Change Difference(T from, T to) const { return static_cast<Change>(to) - static_cast<Change>(from); }
 
  private:
   float Begin() override {
@@ -32,7 +35,7 @@ class ValueTween : public Tween {
   void Apply(float progress) override {
     if (progress == 1) return set_(to_);
     if constexpr (std::is_integral_v<T>) {
-      set_(*from_ + static_cast<T>(std::lround(static_cast<double>(change_) * progress)));
+      set_(static_cast<T>(std::llround(static_cast<double>(*from_) + change_ * progress)));
     } else {
       set_(*from_ + change_ * progress);
     }
@@ -47,7 +50,7 @@ class ValueTween : public Tween {
   std::function<void(T)> set_;
   std::optional<T> from_;
   T to_;
-  T change_{};
+  Change change_{};
 };
 
 class EulerTween final : public ValueTween<Vec3> {

@@ -115,5 +115,18 @@ TEST_F(Motion, FromSpeedBasedTurningAndShaking) {
   EXPECT_THAT(object.LocalPosition(), IsNear(kZero));
 }
 
+TEST_F(Motion, AnIntegerCrossesItsWholeRangeWithoutOverflowing) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  for (const auto& [from, to] : {std::pair{5000, kLowest}, {kLowest, kHighest}, {kHighest, kLowest}}) {
+    int value = from;
+    Tweens::To<int>(object, [&] { return value; }, [&](int next) { value = next; }, to, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_NEAR(value, from / 2.0 + to / 2.0, 1e7) << from << " to " << to;
+    RunSeconds(1);
+    EXPECT_EQ(value, to);
+  }
+}
+
 }  // namespace
 }  // namespace Marbeck
