@@ -10,6 +10,7 @@
 #include "race/components.h"
 #include "race/flow/car_manager.h"
 #include "race/flow/game_controller.h"
+#include "race/flow/game_data.h"
 #include "race/presenters/race_bookkeeping.h"
 #include "race/props/prop_control.h"
 
@@ -34,9 +35,29 @@ class RankMission : public RaceMissions {
   int minRank_ = kDefaultMinRank;
 };
 
+MissionResult Judge(MissionType type, int target) {
+  const GameData& data = *GameData::Instance();
+  const CarManager& race = *CarManager::Instance();
+  const auto atLeast = [&](int count) { return MissionResult{type, target, float(count), count >= target}; };
+  const auto below = [&](int count) { return MissionResult{type, target, float(count), count < target}; };
+  // clang-format off
+  switch (type) {
+    case MissionType::LimitTime: return {type, target, race.playerUseTime, race.playerUseTime <= race.totalUseTime};
+    case MissionType::Ranking: return {type, target, float(data.rank()), data.rank() <= target};
+    case MissionType::Coin: return atLeast(data.curCoin);
+    case MissionType::Crash: return below(data.crashCount);
+    case MissionType::Item: return atLeast(data.itemUseCount);
+    case MissionType::BeHitByItem: return below(data.beHitCount);
+    case MissionType::SpeedUp: return atLeast(data.speeedUpCount);
+    case MissionType::CrashCar: return atLeast(data.crashCarCount);
+  }
+  // clang-format on
+  return {};
+}
+
 }  // namespace
 
-HeadlessRace::HeadlessRace(int level, int heroId) {
+HeadlessRace::HeadlessRace(int level, int heroId) : level_(level) {
   RegisterPlatformComponents(Service<ComponentRegistry>());
   RegisterRaceComponents(Service<ComponentRegistry>());
   Provide<RaceMissions, RankMission>(level);
@@ -67,6 +88,17 @@ bool HeadlessRace::RunToEnd(double seconds) {
 bool HeadlessRace::IsOver() const {
   const CarManager& race = *CarManager::Instance();
   return race.isFinish || race.finalRank != 0;
+}
+
+std::vector<MissionResult> HeadlessRace::JudgeMissions() const {
+  if (level_ == kEndless) return {};
+  const std::vector<int> ids = LevelData::Instance().GetMissionIdList(level_);
+  const std::vector<int> targets = LevelData::Instance().GetMissionNumList(level_);
+  std::vector<MissionResult> missions;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    missions.push_back(Judge(MissionData::Instance().GetMissionType(ids[i]), targets.at(i)));
+  }
+  return missions;
 }
 
 void HeadlessRace::Steer(Steering steering) {

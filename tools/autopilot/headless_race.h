@@ -1,8 +1,19 @@
 #pragma once
 
+#include <vector>
+
+#include "data/enums.h"
 #include "tools/autopilot/autopilot.h"
 
 namespace Marbeck {
+
+/// How one of a level's missions stands.
+struct MissionResult {
+  MissionType type;
+  int target;
+  float reached;
+  bool isMet;
+};
 
 /// A race in the current runtime with nothing to show it: no window, HUD, boxes or sound.
 class HeadlessRace : private AutopilotControls {
@@ -18,6 +29,8 @@ class HeadlessRace : private AutopilotControls {
   /// Runs until the race is won, lost or timed out; false if that takes more than `seconds`.
   bool RunToEnd(double seconds);
   bool IsOver() const;
+  /// The level's missions as they would be judged if the race ended now; none in the endless run.
+  std::vector<MissionResult> JudgeMissions() const;
 
   /// Otherwise nobody touches the controls.
   bool isAutopilotOn = true;
@@ -26,6 +39,8 @@ class HeadlessRace : private AutopilotControls {
  private:
   void Steer(Steering steering) override;
   void UseHeldProp() override;
+
+  int level_;
 };
 
 }  // namespace Marbeck

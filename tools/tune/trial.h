@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/enums.h"
-#include "data/namespaces.h"
+#include "tools/autopilot/headless_race.h"
 
 namespace Marbeck {
 
@@ -16,14 +15,6 @@ struct TrialSetUp {
   std::uint64_t seed = 1;
   bool isAutopilotOn = true;
   float reactionSeconds = 0;
-};
-
-/// How a mission stood at the end of a race.
-struct MissionResult {
-  MissionType type;
-  int target;
-  float reached;
-  bool isMet;
 };
 
 /// How a race went.
