@@ -12,6 +12,8 @@
 namespace Marbeck::ScriptsPublic {
 
 inline constexpr std::chrono::seconds RequestTimeoutSeconds{15};
+/// How long a request may hold the app once it quits, when no frame is left to carry it.
+inline constexpr std::chrono::milliseconds QuitRequestTimeout{3000};
 
 const std::string& AppKey();
 

@@ -24,6 +24,18 @@ struct WillingWebView : WebView {
   std::string listener;
 };
 
+/// Asks for jewels as the app quits, as a prize does whose show the quit cuts short.
+struct GrantOnQuit : Component {
+  void OnAppQuit() override {
+    VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal("add", 5, "QUIT", "Test", nullptr,
+                                                            [answer = answer](bool success, int balance) {
+                                                              if (success) *answer = balance;
+                                                            });
+  }
+
+  std::optional<int>* answer = nullptr;
+};
+
 class Commerce : public OnlineTest {
  protected:
   Commerce() {
@@ -158,6 +170,13 @@ TEST_F(Commerce, AChangeOutlivesTheBoxThatAskedForIt) {
   PlayUntil([&] { return line.IsHolding(); });
   line.Mend();
   PlayUntil([] { return Jewels() == 5; });
+}
+
+TEST_F(Commerce, AChangeAskedForAsTheAppQuitsIsAnsweredBeforeItEnds) {
+  std::optional<int> answer;
+  Scene::Create("Box").Add<GrantOnQuit>().answer = &answer;
+  Restart();
+  EXPECT_EQ(answer, 5);
 }
 
 TEST_F(Commerce, AnAnswerForThePreviousAccountIsNotApplied) {

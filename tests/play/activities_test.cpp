@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "activities/egg/smash_egg_data.h"
 #include "activities/exchange/exchange_activity_data.h"
@@ -221,6 +223,59 @@ TEST_F(Activities, AHitOfTheEggCannotBeInterruptedAndPaysOnce) {
   Time::MoveWallClock(kHour);
   ReenterLobby();
   EXPECT_EQ(Badge("SmashEggCountText"), 1);
+}
+
+TEST_F(Activities, ADrawCutShortPaysItsPrizeAtOnceAndOnce) {
+  Configure("Data/TurnplateJsonData",
+            R"({"NoMoneyProbability": [0, 0, 0, 0, 1], "IntervalTime": "0", "TotalTime": 9})");
+  Configure("Data/SmashEggData", R"({"IntervalTime": "0", "TotalTime": 9,
+                                     "AwardItem": [{"rewardId": 2, "rewardCount": 20, "weight": 1}]})");
+  EnterLobby(R"({"Item": {"Coin": 0, "Score": 0}})");
+  struct Draw {
+    UISceneModuleType box;
+    const char* button;
+    /// Before the prize is due.
+    double midwaySeconds;
+    UISceneModuleType prizeBox;
+    ItemType prize;
+    int count;
+  };
+  const Draw draws[] = {{Turnplate, "StartButton", 3, TurnplateAward, Coin, 1500},
+                        {SmashEgg, "EggButton", 0.5, AwardItemBox, Jewel, 20}};
+  const std::pair<const char*, std::function<void(const Draw&)>> cuts[] = {
+      {"quit", [this](const Draw&) { RestartKeepingTheClock(); }},
+      {"scene change", [this](const Draw&) { ReenterLobby(); }},
+      {"hidden box", [](const Draw& draw) { Box(draw.box).Hide(); }},
+      {"pause and a normal end",
+       [this](const Draw& draw) {
+         driver->SetSuspended(true);
+         Wait(1);
+         driver->SetSuspended(false);
+         Until(draw.prizeBox);
+         Tap("GetButton");
+       }},
+  };
+  for (const auto& [name, cut] : cuts) {
+    for (const Draw& draw : draws) {
+      SCOPED_TRACE(fmt::format("{} of {}", name, EnumName(draw.box)));
+      const int before = Count(draw.prize);
+      Open(draw.box);
+      Tap(draw.button);
+      Wait(draw.midwaySeconds);
+      EXPECT_EQ(Count(draw.prize), before) << "paid before its show ends";
+      cut(draw);
+      Wait(1);
+      EXPECT_EQ(Count(draw.prize), before + draw.count);
+      ReturnToLobby();
+    }
+  }
+  RestartKeepingTheClock();
+  Wait(3);
+  EXPECT_EQ(Count(Coin), 4 * 1500);
+  EXPECT_EQ(Count(Jewel), 4 * 20);
+  EXPECT_EQ(Count(Score), 4 * -20000);
+  EXPECT_EQ(Player().GetUseTurnplateTime(), 4);
+  EXPECT_EQ(Player().GetUseSmashTime(), 4);
 }
 
 TEST_F(Activities, AchievementsAdvanceLevelByLevel) {

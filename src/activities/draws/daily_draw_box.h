@@ -16,8 +16,22 @@ class DailyDrawBox : public LobbyPopupBox {
   /// Brings the caption, the buttons and the lobby's badge up to date.
   virtual void ShowCoolDown() = 0;
 
+  /// Spends one of the day's turns, whose prize is owed from now on.
+  void UseTurn();
+  /// Grants the owed prize; a second call grants nothing.
+  void PayPrize();
+  /// Grants the turn's prize, drawing it first if that hasn't been done.
+  virtual void GrantPrize() = 0;
+  /// Brings the box to rest after a turn that was cut short, ready for the next.
+  virtual void StopTurnShow() = 0;
+
  private:
   void OnAppFocus(bool focused) override;
+  void OnDisabled() override { CutTurnShort(); }
+  void OnAppQuit() override { CutTurnShort(); }
+  void CutTurnShort();
+
+  bool isPrizeOwed_ = false;
 };
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -1,5 +1,7 @@
 #include "activities/egg/smash_egg_controllor.h"
 
+#include <utility>
+
 #include "activities/egg/smash_egg_data.h"
 #include "activities/phone/phone_number_input_controllor.h"
 #include "activities/rewards/prize_boxes.h"
@@ -21,6 +23,7 @@ constexpr float kKnockSeconds[] = {0.25f, 0.55f, 1};
 constexpr float kSwingSeconds = 1.3f;
 constexpr float kBurstSeconds = 0.2f;
 constexpr float kBrokenSeconds = 2;
+constexpr const char* kKnock = "Knock";
 
 constexpr DailyLedger kLedger{
     &PlayerData::GetLastSmashDate,      &PlayerData::SetLastSmashDate, &PlayerData::GetLastSmashRecoverLT,
@@ -69,7 +72,7 @@ void SmashEggControllor::SetCanSmash(bool isCanSmash) const {
 
 void SmashEggControllor::SmashEggOnCick() {
   if (!CoolDown().IsReady() || isSmashing) return;
-  CoolDown().UseTurn();
+  UseTurn();
   StartRoutine(Smash());
 }
 
@@ -78,10 +81,13 @@ Routine SmashEggControllor::Smash() {
   SetShown("Hammer", true);
   for (const char* actor : {"Hammer", "FullEgg"}) Part<Animator>(actor).Play("SmashEgg");
   for (const float seconds : kKnockSeconds) {
-    CallAfter(seconds, [this] {
-      PlaySound(SoundName::ShellHit);
-      PlayEffect(Part("Knock"));
-    });
+    CallAfter(
+        seconds,
+        [this] {
+          PlaySound(SoundName::ShellHit);
+          PlayEffect(Part("Knock"));
+        },
+        kKnock);
   }
   co_await WaitSeconds(kSwingSeconds);
 
@@ -107,14 +113,28 @@ void SmashEggControllor::ShowWholeEgg() const {
 }
 
 void SmashEggControllor::GetReward() {
+  PayPrize();
+  const std::vector<AwardItemStruct>& prizes = SmashEggData::Instance().GetItemList();
+  if (prizes.empty()) return;
+  const AwardItemStruct& prize = prizes[rewardIndex];
+  AwardItemBoxControllor::Instance()->InitData(prize.rewardId, prize.rewardCount, [this] { GetPhoneNumber(); });
+  ShowModule(UISceneModuleType::AwardItemBox);
+}
+
+void SmashEggControllor::GrantPrize() {
   const SmashEggData& data = SmashEggData::Instance();
   if (data.GetItemList().empty()) return Log::Error("[SmashEgg] The configuration holds no prize.");
   rewardIndex = data.Draw().value_or(rewardIndex);
   const AwardItemStruct& prize = data.GetItemList()[rewardIndex];
   const ItemType type = RewardData::Instance().GetItemType(prize.rewardId);
   if (!prize.isTrueGift) VelmoraWalletItem::AddItem(type, prize.rewardCount, "Smash Egg", EnumName(type));
-  AwardItemBoxControllor::Instance()->InitData(prize.rewardId, prize.rewardCount, [this] { GetPhoneNumber(); });
-  ShowModule(UISceneModuleType::AwardItemBox);
+}
+
+void SmashEggControllor::StopTurnShow() {
+  if (!std::exchange(isSmashing, false)) return;
+  CancelCalls(kKnock);
+  SetShown("Hammer", false);
+  ShowWholeEgg();
 }
 
 void SmashEggControllor::GetPhoneNumber() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "activities/phone/phone_number_input_controllor.h"
 #include "activities/rewards/prize_boxes.h"
@@ -32,6 +33,8 @@ constexpr Vec3 kHintEnd = GlobalConst::ShowPos + Vec3(10, 90, 0);
 constexpr float kHintRiseSeconds = 0.3f;
 constexpr float kHintSeconds = 1;
 constexpr const char* kHideHint = "HideCoinLessHint";
+/// Those that a spin holds still.
+constexpr const char* kButtons[] = {"CloseButton", "StartButton", "HubButton", "AddCoinButton"};
 
 constexpr DailyLedger kLedger{
     &PlayerData::GetLastTurnplateDate,      &PlayerData::SetLastTurnplateDate, &PlayerData::GetLastTurnplateRecoverLT,
@@ -103,8 +106,7 @@ void TurnplateControllor::ShowNoTurnHint() {
 }
 
 void TurnplateControllor::SetControlsEnabled(bool isEnabled) const {
-  for (const char* button : {"CloseButton", "StartButton", "HubButton", "AddCoinButton"})
-    SetTouchable(button, isEnabled);
+  for (const char* button : kButtons) SetTouchable(button, isEnabled);
   PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent = isEnabled;
 }
 
@@ -115,7 +117,7 @@ void TurnplateControllor::StartTurnplate() {
     Log::Info("coinCount: {}", player.GetItemNum(ItemType::Coin));
     return ShowNoTurnHint();
   }
-  CoolDown().UseTurn();
+  UseTurn();
   bCompleteGetProbability = false;
   if (ReportsToServer()) {
     server.RequestUserState([this] { CreateAwardId(); });
@@ -168,8 +170,13 @@ void TurnplateControllor::TurnWheel(float from, float to) const {
   PlaySound(SoundName::ButtonClick);
 }
 
-void TurnplateControllor::DealWithAwardData() {
+void TurnplateControllor::GrantPrize() {
+  if (!bCompleteGetProbability) CreateAwardId();
   TurnplateData::Instance().AddAward(AwardId);
+}
+
+void TurnplateControllor::DealWithAwardData() {
+  PayPrize();
   TurnplateAwardControllor::Instance()->InitData(AwardId, [this] { CompleteShowAwardCall(); });
   ShowModule(UISceneModuleType::TurnplateAward);
   if (ReportsToServer()) server.PostAwardInfo(AwardId + 1);
@@ -183,6 +190,15 @@ void TurnplateControllor::CompleteShowAwardCall() {
   const auto SendAwardInfo = [this] { server.PostUserInfo(AwardId + 1); };
   if (PlayerData::Instance().GetPhoneNumber().empty()) return PhoneNumberInputControllor::Ask(this, SendAwardInfo);
   SendAwardInfo();
+}
+
+void TurnplateControllor::StopTurnShow() {
+  if (!std::exchange(bIsRolling, false)) return;
+  Part<ChasingLights>("FlashPointContainer").pace = ChasingLights::Pace::Idle;
+  SetShown("WinningSector", false);
+  for (const char* button : kButtons) SetTouchable(button, true);
+  // When the box goes with its scene, the loading page has taken the back key over.
+  if (!Object().ActiveSelf()) PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent = true;
 }
 
 }  // namespace Marbeck::ScriptsUIScene

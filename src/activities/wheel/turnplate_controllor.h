@@ -31,8 +31,10 @@ class TurnplateControllor : public DailyDrawBox, public Registered<TurnplateCont
   void CreateAwardId();
   Routine Spin();
   void TurnWheel(float from, float to) const;
+  void GrantPrize() override;
   void DealWithAwardData();
   void CompleteShowAwardCall();
+  void StopTurnShow() override;
 
   int AwardId = 0;
   bool bCompleteGetProbability = false;

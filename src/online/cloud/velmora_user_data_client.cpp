@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view ClientObjectName = "VelmoraUserDataClient";
 constexpr std::string_view UserDataPath = "/api/v1/client/user-data";
 constexpr float SaveDebounceSeconds = 2;
-constexpr std::chrono::milliseconds kQuitTimeout{3000};
 
 std::string Escape(std::string_view text) {
   return ReplaceAll(ReplaceAll(EscapeQuotes(text), "\r", "\\r"), "\n", "\\n");
@@ -105,14 +104,14 @@ Routine VelmoraUserDataClient::Upload(HttpRequest request, std::string token) {
 void VelmoraUserDataClient::SaveCurrentPlayerDataBlocking() {
   if (!MayUpload()) return;
   auto& http = Service<Http>();
-  if (const auto earlier = upload_.lock(); earlier && !http.BlockUntilEnded(*earlier, kQuitTimeout)) {
+  if (const auto earlier = upload_.lock(); earlier && !http.BlockUntilEnded(*earlier, QuitRequestTimeout)) {
     Log::Warning("[VelmoraUserData] Blocking save before quit failed. An earlier upload has not ended.");
     return;
   }
 
   const std::string token = VelmoraAuthSession::Token();
   HttpRequest request = PrepareUpload();
-  request.timeout = kQuitTimeout;
+  request.timeout = QuitRequestTimeout;
   const HttpResponse response = http.SendBlocking(std::move(request));
   if (IsRequestOk(response)) {
     Log::Info("[VelmoraUserData] Saved user data to server before quit. code={}", response.code);

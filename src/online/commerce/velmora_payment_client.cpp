@@ -14,8 +14,10 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/net/http.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
 
@@ -114,6 +116,50 @@ void ReportGrant(const std::string& bizNo, int amount) {
   Service<ProfileAchievements>().Check(AchievementType::CollectJewel_Total, amount);
 }
 
+/// The request for one change of the stored session's wallet; none, with a warning, when it can't be made.
+std::optional<WalletChangeRequestBody> WalletChange(std::string action, int amount, std::string bizNo,
+                                                    std::string subject) {
+  if (!VelmoraAuthSession::HasStoredSession()) {
+    Log::Warning("[VelmoraPayment] Cannot change wallet without login session.");
+    return std::nullopt;
+  }
+  if (amount <= 0) {
+    Log::Warning("[VelmoraPayment] Cannot change wallet with non-positive amount. action={} amount={}", action, amount);
+    return std::nullopt;
+  }
+  return WalletChangeRequestBody{.action = std::move(action),
+                                 .amount = std::to_string(amount),
+                                 .biz_no = std::move(bizNo),
+                                 .subject = std::move(subject)};
+}
+
+HttpRequest ChangeRequest(const WalletChangeRequestBody& body) {
+  return JsonRequest("POST", "/api/v1/client/wallet/change", body.ToJson());
+}
+
+/// The new balance, taken into the profile, or none when the server refused.
+std::optional<int> ApplyChange(const WalletChangeRequestBody& body, int amount, const HttpResponse& response) {
+  const std::string change = fmt::format("action={} amount={} bizNo={}", body.action, amount, body.biz_no);
+  const auto balance = BalanceIn(response);
+  if (!balance) {
+    Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", change, DescribeFailureWithBody(response, body.token));
+    return std::nullopt;
+  }
+  if (!ApplyIfStillLoggedIn(body.account, *balance)) return std::nullopt;
+  Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", change, *balance);
+  if (body.action == "add") ReportGrant(body.biz_no, amount);
+  return balance;
+}
+
+/// The same as `ChangeWallet`, holding the app until the answer.
+std::optional<int> ChangeWalletBlocking(std::string action, int amount, std::string bizNo, std::string subject) {
+  const auto body = WalletChange(std::move(action), amount, std::move(bizNo), std::move(subject));
+  if (!body) return std::nullopt;
+  HttpRequest request = ChangeRequest(*body);
+  request.timeout = QuitRequestTimeout;
+  return ApplyChange(*body, amount, Service<Http>().SendBlocking(std::move(request)));
+}
+
 }  // namespace
 
 VelmoraPaymentClient& VelmoraPaymentClient::GetOrCreate() {
@@ -160,6 +206,12 @@ Task<VelmoraPaymentResult> VelmoraPaymentClient::CreatePaymentByCustomAmount(std
 
 void VelmoraPaymentClient::ChangeWalletToLocal(std::string action, int amount, std::string bizNo, std::string subject,
                                                const Referable* owner, WalletBalanceCallback callback) {
+  // Once the app quits, no frame is left to carry the request.
+  if (Runtime::Current().IsQuitRequested()) {
+    const std::optional<int> balance =
+        ChangeWalletBlocking(std::move(action), amount, std::move(bizNo), std::move(subject));
+    return OwnedBy(owner, std::move(callback))(balance.has_value(), balance.value_or(0));
+  }
   StartRoutine(Report(ChangeWallet(std::move(action), amount, std::move(bizNo), std::move(subject)),
                       OwnedBy(owner, std::move(callback))));
 }
@@ -192,29 +244,10 @@ void VelmoraPaymentClient::ApplyWalletBalance(int balance) {
 
 Task<std::optional<int>> VelmoraPaymentClient::ChangeWallet(std::string action, int amount, std::string bizNo,
                                                             std::string subject) {
-  if (!VelmoraAuthSession::HasStoredSession()) {
-    Log::Warning("[VelmoraPayment] Cannot change wallet without login session.");
-    co_return std::nullopt;
-  }
-  if (amount <= 0) {
-    Log::Warning("[VelmoraPayment] Cannot change wallet with non-positive amount. action={} amount={}", action, amount);
-    co_return std::nullopt;
-  }
-  const WalletChangeRequestBody body{
-      .action = action, .amount = std::to_string(amount), .biz_no = bizNo, .subject = subject};
-  const HttpResponse response =
-      co_await SendWithTimeout(JsonRequest("POST", "/api/v1/client/wallet/change", body.ToJson()));
-
-  const std::string change = fmt::format("action={} amount={} bizNo={}", action, amount, bizNo);
-  const auto balance = BalanceIn(response);
-  if (!balance) {
-    Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", change, DescribeFailureWithBody(response, body.token));
-    co_return std::nullopt;
-  }
-  if (!ApplyIfStillLoggedIn(body.account, *balance)) co_return std::nullopt;
-  Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", change, *balance);
-  if (action == "add") ReportGrant(bizNo, amount);
-  co_return balance;
+  const auto body = WalletChange(std::move(action), amount, std::move(bizNo), std::move(subject));
+  if (!body) co_return std::nullopt;
+  const HttpResponse response = co_await SendWithTimeout(ChangeRequest(*body));
+  co_return ApplyChange(*body, amount, response);
 }
 
 Task<std::optional<int>> VelmoraPaymentClient::ReadWallet() {
