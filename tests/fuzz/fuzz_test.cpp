@@ -39,5 +39,9 @@ TEST(FuzzFinding, ABalanceAtTheFarEndOfItsRangeCountsUpOnTheCurrencyBar) {
       R"({"register":{},"login":{},"balance":{"wallet":{}},"change":{"wallet":{"balance":-2147483648}}})");
 }
 
+TEST(FuzzFinding, ANegativeZeroInTheSaveFile) {
+  kSaveFile.run(R"({"HuaFeiAmount":-0.0,"Unknown":[-00000000000.0]})");
+}
+
 }  // namespace
 }  // namespace Marbeck::Fuzz

@@ -53,9 +53,10 @@ std::string ToStandardJson(std::string_view text) {
   return standard;
 }
 
-/// Never with an exponent, and with a point when it is too large for an integer: either would read back as 0.
+/// Never with an exponent, and with a point when it is too large for an integer: either would read back as 0. Zero
+/// has no sign, which "-0" would lose on the way back.
 std::string FloatText(float value) {
-  if (!std::isfinite(value)) return "0";
+  if (!std::isfinite(value) || value == 0) return "0";
   char digits[64];
   const std::string text(digits,
                          std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed).ptr);
