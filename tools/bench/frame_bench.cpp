@@ -69,6 +69,21 @@ void DrawFrame(benchmark::State& state, std::optional<RadialBlur> blur) {
   state.SetLabel("target: 8 ms or less");
 }
 
+/// A window that is cleared and nothing more: what the GL driver itself holds, against which the game's figures stand.
+void EmptyFrame(benchmark::State& state) {
+  std::string error;
+  const auto window = Window::Open({.offscreen = true}, error);
+  if (!window) return state.SkipWithError(error.c_str());
+  Runtime runtime;
+  Renderer renderer(*window);
+  for ([[maybe_unused]] auto iteration : state) {
+    renderer.DrawFrame();
+    renderer.Finish();
+  }
+  state.counters["memory_MB"] = ResidentMegabytes();
+}
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(DrawFrame, Plain, std::nullopt)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
