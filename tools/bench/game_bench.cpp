@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <vector>
 
 #include "platform/core/time.h"
 #include "tools/bench/resident_memory.h"
@@ -19,8 +22,16 @@ constexpr int kBusiestLevel = 40;
 constexpr double kRaceSampleSeconds = 60;
 constexpr double kLobbySampleSeconds = 20;
 
-double Seconds(Clock::duration duration) {
-  return std::chrono::duration<double>(duration).count();
+/// Runs frames until `isDone` or until `seconds` of game time have passed, and gives how long each took, in ms.
+std::vector<double> TimedFrames(
+    Playthrough& game, double seconds, const std::function<bool()>& isDone = [] { return false; }) {
+  std::vector<double> milliseconds;
+  for (double played = 0; played < seconds && !isDone(); played += Driver::kFrameSeconds) {
+    const auto start = Clock::now();
+    game.driver->Frame();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return milliseconds;
 }
 
 DriverOptions Drawn() {
@@ -41,12 +52,10 @@ void PlayRace(Playthrough& game, int level) {
 void StartToLoginBox(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     Playthrough game(Drawn());
-    double seconds = 0;
     const auto isAtLogin = [&] { return !game.driver->IsLoading() && CurrentModule() == AccountLogin; };
-    while (!isAtLogin() && seconds < Playthrough::kPatienceSeconds) {
-      const auto start = Clock::now();
-      game.driver->Frame();
-      seconds += std::max(Seconds(Clock::now() - start), Driver::kFrameSeconds);
+    double seconds = 0;
+    for (const double frame : TimedFrames(game, Playthrough::kPatienceSeconds, isAtLogin)) {
+      seconds += std::max(frame / 1000, Driver::kFrameSeconds);
     }
     state.counters["seconds"] = seconds;
   }
@@ -59,13 +68,7 @@ void LobbyFrames(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     Playthrough game(Drawn());
     game.EnterLobby();
-    double longest = 0;
-    for (double played = 0; played < kLobbySampleSeconds; played += Driver::kFrameSeconds) {
-      const auto start = Clock::now();
-      game.driver->Frame();
-      longest = std::max(longest, Seconds(Clock::now() - start) * 1000);
-    }
-    state.counters["longest_ms"] = longest;
+    state.counters["longest_ms"] = std::ranges::max(TimedFrames(game, kLobbySampleSeconds));
   }
   state.SetLabel("target: no frame over 33 ms");
 }
@@ -79,10 +82,11 @@ void RaceFrames(benchmark::State& state) {
     game.StartRace(kBusiestLevel);
     game.driver->TakeStats();
     game.driver->SetAutopilot(true);
-    game.Wait(kRaceSampleSeconds);
+    std::vector<double> frames = TimedFrames(game, kRaceSampleSeconds);
+    std::ranges::sort(frames);
     const Json stats = game.driver->TakeStats();
-    state.counters["mean_ms"] = stats["mean_ms"].AsFloat();
-    state.counters["p99_ms"] = stats["p99_ms"].AsFloat();
+    state.counters["mean_ms"] = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["draws"] = stats["draws"].AsFloat();
     state.counters["triangles"] = stats["triangles"].AsFloat();
     state.counters["memory_MB"] = ResidentMegabytes();
@@ -105,7 +109,8 @@ void RacesWithoutDrawing(benchmark::State& state) {
       PlayRace(game, race % kBusiestLevel + 1);
       if (race == kFirstRaces) afterFirst = ResidentMegabytes();
     }
-    state.counters["times_real_time"] = (Time::Now() - gameStart) / Seconds(Clock::now() - wallStart);
+    state.counters["times_real_time"] =
+        (Time::Now() - gameStart) / std::chrono::duration<double>(Clock::now() - wallStart).count();
     state.counters["MB_after_5"] = afterFirst;
     state.counters["MB_growth_to_50"] = ResidentMegabytes() - afterFirst;
   }

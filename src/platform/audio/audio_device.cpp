@@ -35,12 +35,12 @@ std::vector<Uint8> Decode(const AudioClip& clip, float pitch) {
   const int rate = static_cast<int>(std::lround(static_cast<float>(clip.sampleRate()) * pitch));
   if (clip.file().empty()) return Convert(std::as_bytes(std::span(clip.samples())), AUDIO_F32SYS, 1, rate);
 
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* bytes = nullptr;
   Uint32 size = 0;
-  if (!SDL_LoadWAV(clip.file().c_str(), &spec, &bytes, &size)) return {};
+  if (!SDL_LoadWAV(clip.file().c_str(), &wave, &bytes, &size)) return {};
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
-  return Convert(std::as_bytes(std::span(bytes, size)), spec.format, spec.channels, rate);
+  return Convert(std::as_bytes(std::span(bytes, size)), wave.format, wave.channels, rate);
 }
 
 }  // namespace
