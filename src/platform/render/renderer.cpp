@@ -60,6 +60,7 @@ void Renderer::WarmUp() {
 void Renderer::DrawFrame() {
   stats_ = {};
   cache_->ReleaseUnused();
+  painter_->ReleaseUnused();
   const std::vector<Camera*> cameras = Camera::All();
   if (overlay_) overlay_->BeginFrame(*this);
   BeginDrawing();

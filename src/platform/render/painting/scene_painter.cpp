@@ -8,6 +8,8 @@ namespace Marbeck::Platform {
 namespace {
 
 constexpr int kTallestSupersampledScreen = 800;
+// A box with models among its pictures keeps its target while it is open, and a race soon gives back the lobby's.
+constexpr uint64_t kTargetIdleFrames = 300;
 
 void Clear(Color color) {
   glClearColor(color.r, color.g, color.b, color.a);
@@ -74,14 +76,22 @@ void ScenePainter::PaintContents(const DrawList& list, Shading shading) {
   quads_.Paint(list, {floating, batches.end()});
 }
 
-RenderTarget& ScenePainter::BindTarget(std::optional<RenderTarget>& target, int scale) const {
+void ScenePainter::ReleaseUnused() {
+  ++frame_;
+  for (Target* target : {&screenSized_, &doubleSized_}) {
+    if (target->lastFrame + kTargetIdleFrames < frame_) target->target.reset();
+  }
+}
+
+RenderTarget& ScenePainter::BindTarget(Target& target, int scale) {
   const int width = Service<Screen>().width * scale;
   const int height = Service<Screen>().height * scale;
-  if (!target || !target->HasSize(width, height)) {
-    target.emplace(width, height, frugal_ ? RenderTarget::Kind::WithDepth : RenderTarget::Kind::Multisampled);
+  if (!target.target || !target.target->HasSize(width, height)) {
+    target.target.emplace(width, height, frugal_ ? RenderTarget::Kind::WithDepth : RenderTarget::Kind::Multisampled);
   }
-  target->Bind();
-  return *target;
+  target.lastFrame = frame_;
+  target.target->Bind();
+  return *target.target;
 }
 
 }  // namespace Marbeck::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/render/painting/compositor.h"
@@ -19,17 +20,26 @@ class ScenePainter {
   void PaintWorld(const DrawList& list);
   /// Lays the list's models and particles over the picture.
   void PaintOver(const DrawList& list);
+  /// Starts a frame, first letting go of the targets that haven't been drawn into for a while.
+  void ReleaseUnused();
 
  private:
+  /// A picture the size of the screen or larger, drawn into before it is copied onto the screen.
+  struct Target {
+    std::optional<RenderTarget> target;
+    uint64_t lastFrame = 0;
+  };
+
   void PaintContents(const DrawList& list, Shading shading);
-  RenderTarget& BindTarget(std::optional<RenderTarget>& target, int scale) const;
+  RenderTarget& BindTarget(Target& target, int scale);
 
   bool frugal_;
   MeshPainter meshes_;
   QuadPainter quads_;
   Compositor compositor_;
-  std::optional<RenderTarget> screenSized_;
-  std::optional<RenderTarget> doubleSized_;
+  uint64_t frame_ = 0;
+  Target screenSized_;
+  Target doubleSized_;
 };
 
 }  // namespace Marbeck::Platform
