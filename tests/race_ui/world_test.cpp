@@ -4,6 +4,7 @@
 #include "platform/render/model.h"
 #include "race/road/road_path_manager.h"
 #include "race_ui/components.h"
+#include "race_ui/world/road_strip.h"
 #include "race_ui/world/scenery_plan.h"
 #include "race_ui/world/world_builder.h"
 #include "tests/support/runtime_test.h"
@@ -162,6 +163,26 @@ TEST_F(World, IsReleasedWithItsModels) {
   RunFrames();
   EXPECT_EQ(Scene::ObjectCount(), objectsBefore + 1);
   EXPECT_TRUE(std::ranges::all_of(meshes, [](const auto& mesh) { return mesh.expired(); }));
+}
+
+// A vertex keeps its colour in bytes, so a shade brighter than white has to meet the strip's colour before it is
+// stored.
+TEST_F(World, AStripShadeBrighterThanWhiteStillBrightensItsColour) {
+  Build("city", 1);
+  const RoadLine line(*path);
+  const Color color(0.5f, 0.4f, 0.2f, 1);
+  const RoadStrip kerb{
+      .profile = {{10, 0}, {11, 0}}, .colors = {color}, .shades = {Color(1.7f, 0.95f, 1.45f, 1), kWhite}};
+  MeshBuilder builder;
+  kerb.Sweep(line, {.first = 0, .last = 1}, builder);
+  const Mesh mesh = builder.Build();
+  ASSERT_FALSE(mesh.vertices.empty());
+  for (const Vertex& vertex : mesh.vertices) {
+    const bool inner = std::abs(glm::distance(vertex.position, line.StationAt(0).center) - 10) < 0.5f ||
+                       std::abs(glm::distance(vertex.position, line.StationAt(1).center) - 10) < 0.5f;
+    const Color expected = inner ? Color(0.85f, 0.38f, 0.29f, 1) : color;
+    EXPECT_NEAR(glm::distance(Color(vertex.color), expected), 0, 2.0f / 255) << "inner: " << inner;
+  }
 }
 
 TEST_F(World, ArrowBoardsStandOutsideBendsAndPointIntoThem) {

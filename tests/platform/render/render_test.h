@@ -28,9 +28,18 @@ class RenderTest : public RuntimeTest {
   int fixtures_ = 0;
 };
 
+/// The first three members of a vector, or of what a packed vertex member stands for.
+inline Vec3 FirstThree(Vec3 value) {
+  return value;
+}
+inline Vec3 FirstThree(Vec4 value) {
+  return Vec3(value);
+}
+
 MATCHER_P2(IsNear, expected, tolerance, "") {
-  *result_listener << "it is " << arg.x << ", " << arg.y << ", " << arg.z;
-  return glm::distance(Vec3(arg), Vec3(expected)) <= tolerance;
+  const Vec3 actual = FirstThree(arg);
+  *result_listener << "it is " << actual.x << ", " << actual.y << ", " << actual.z;
+  return glm::distance(actual, FirstThree(expected)) <= tolerance;
 }
 
 }  // namespace Marbeck

@@ -32,7 +32,7 @@ void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
   const float side =
       std::max(glm::distance(first.position, second.position), glm::distance(first.position, third.position));
   if (glm::length(area) <= kThinnestTriangle * side * side) return;
-  if (glm::dot(area, first.normal + second.normal + third.normal) < 0) std::swap(b, c);
+  if (glm::dot(area, Vec3(first.normal) + Vec3(second.normal) + Vec3(third.normal)) < 0) std::swap(b, c);
   mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
 }
 
@@ -63,8 +63,8 @@ void MeshBuilder::AddMesh(const Mesh& mesh, const Mat4& transform, Color tint) {
   const auto first = static_cast<uint32_t>(mesh_.vertices.size());
   for (Vertex vertex : mesh.vertices) {
     vertex.position = Vec3(transform * Vec4(vertex.position, 1));
-    vertex.normal = glm::normalize(normalMatrix * vertex.normal);
-    vertex.color *= tint;
+    vertex.normal = glm::normalize(normalMatrix * Vec3(vertex.normal));
+    vertex.color = Color(vertex.color) * tint;
     mesh_.vertices.push_back(vertex);
   }
   const size_t second = determinant > 0 ? 1 : 2;  // a mirror image runs the other way round

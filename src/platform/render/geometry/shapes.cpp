@@ -251,9 +251,9 @@ void Taper(Mesh& mesh, int axis, Vec2 endScale) {
   rate[axis == 2 ? 1 : 2] = (std::max(endScale.y, 0.01f) - 1) / length;
   for (Vertex& vertex : mesh.vertices) {
     const Vec3 scale = 1.0f + rate * (vertex.position[axis] - bounds.min[axis]);
-    vertex.normal /= scale;
-    vertex.normal[axis] -= glm::dot(vertex.normal, rate * vertex.position);
-    vertex.normal = glm::normalize(vertex.normal);
+    Vec3 normal = Vec3(vertex.normal) / scale;
+    normal[axis] -= glm::dot(normal, rate * vertex.position);
+    vertex.normal = glm::normalize(normal);
     vertex.position *= scale;
   }
 }

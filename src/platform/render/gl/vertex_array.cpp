@@ -5,6 +5,18 @@
 namespace Marbeck::Platform {
 namespace {
 
+GLenum TypeOf(VertexAttribute::Type type) {
+  switch (type) {
+    case VertexAttribute::Type::Float:
+      return GL_FLOAT;
+    case VertexAttribute::Type::UnitByte:
+      return GL_UNSIGNED_BYTE;
+    case VertexAttribute::Type::SignedByte:
+      return GL_BYTE;
+  }
+  return GL_FLOAT;
+}
+
 GlName MakeBuffer() {
   GLuint name = 0;
   glGenBuffers(1, &name);
@@ -29,8 +41,8 @@ VertexArray::VertexArray(size_t stride, std::initializer_list<VertexAttribute> a
   for (const VertexAttribute& attribute : attributes) {
     const bool isFloat = attribute.type == VertexAttribute::Type::Float;
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.components, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE,
-                          isFloat ? GL_FALSE : GL_TRUE, static_cast<GLsizei>(stride), BufferOffset(attribute.offset));
+    glVertexAttribPointer(location++, attribute.components, TypeOf(attribute.type), isFloat ? GL_FALSE : GL_TRUE,
+                          static_cast<GLsizei>(stride), BufferOffset(attribute.offset));
   }
 }
 

@@ -11,7 +11,8 @@ namespace Marbeck::Platform {
 
 /// One member of a vertex. Its shader location is its place in the list.
 struct VertexAttribute {
-  enum class Type { Float, UnitByte };
+  /// A byte is read as a number from 0 to 1, a signed one from -1 to 1.
+  enum class Type { Float, UnitByte, SignedByte };
 
   int components;
   Type type;

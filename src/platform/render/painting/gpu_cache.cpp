@@ -27,13 +27,13 @@ Texture MakeSoftDisc(TextureFilter filter) {
 
 VertexArray Upload(const Mesh& mesh) {
   using enum VertexAttribute::Type;
-  static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + sizeof(float));
+  static_assert(offsetof(Vertex, gloss) == offsetof(Vertex, glow) + sizeof(PackedShare));
   VertexArray buffers(sizeof(Vertex),
                       {{3, Float, offsetof(Vertex, position)},
-                       {3, Float, offsetof(Vertex, normal)},
+                       {3, SignedByte, offsetof(Vertex, normal)},
                        {2, Float, offsetof(Vertex, uv)},
-                       {4, Float, offsetof(Vertex, color)},
-                       {2, Float, offsetof(Vertex, glow)}},
+                       {4, UnitByte, offsetof(Vertex, color)},
+                       {2, UnitByte, offsetof(Vertex, glow)}},
                       VertexArray::Usage::Static);
   buffers.Upload(std::as_bytes(std::span(mesh.vertices)), mesh.indices);
   return buffers;
