@@ -48,36 +48,39 @@ void PlayRace(Playthrough& game, int level) {
   game.PlayOn([&] { return GlobalConst::InLobby() && CurrentModule() == MainInterface && !game.driver->IsLoading(); });
 }
 
+/// Plays a fresh game once for a benchmark, which `measure` fills in, and labels it with its target.
+void MeasureOnce(benchmark::State& state, DriverOptions options, const char* target,
+                 const std::function<void(Playthrough&)>& measure) {
+  for ([[maybe_unused]] auto run : state) {
+    Playthrough game(options);
+    measure(game);
+  }
+  state.SetLabel(target);
+}
+
 /// From the first frame to the login box, at 30 frames a second: a frame that takes longer stretches the time.
 void StartToLoginBox(benchmark::State& state) {
-  for ([[maybe_unused]] auto run : state) {
-    Playthrough game(Drawn());
+  MeasureOnce(state, Drawn(), "target: 3 s or less, of which the progress display takes 2.2", [&](Playthrough& game) {
     const auto isAtLogin = [&] { return !game.driver->IsLoading() && CurrentModule() == AccountLogin; };
     double seconds = 0;
     for (const double frame : TimedFrames(game, Playthrough::kPatienceSeconds, isAtLogin)) {
       seconds += std::max(frame / 1000, Driver::kFrameSeconds);
     }
     state.counters["seconds"] = seconds;
-  }
-  state.SetLabel("target: 3 s or less, of which the progress display takes 2.2");
+  });
 }
-BENCHMARK(StartToLoginBox)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The idle lobby, drawn at 800 x 480 once it has loaded.
 void LobbyFrames(benchmark::State& state) {
-  for ([[maybe_unused]] auto run : state) {
-    Playthrough game(Drawn());
+  MeasureOnce(state, Drawn(), "target: no frame over 33 ms", [&](Playthrough& game) {
     game.EnterLobby();
     state.counters["longest_ms"] = std::ranges::max(TimedFrames(game, kLobbySampleSeconds));
-  }
-  state.SetLabel("target: no frame over 33 ms");
+  });
 }
-BENCHMARK(LobbyFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A five-car race at 800 x 480 drawn in software, from the start, so that the first use of each effect counts.
 void RaceFrames(benchmark::State& state) {
-  for ([[maybe_unused]] auto run : state) {
-    Playthrough game(Drawn());
+  MeasureOnce(state, Drawn(), "targets: mean 10 ms, p99 25 ms, 200 MB or less", [&](Playthrough& game) {
     game.EnterLobby();
     game.StartRace(kBusiestLevel);
     game.driver->TakeStats();
@@ -90,17 +93,15 @@ void RaceFrames(benchmark::State& state) {
     state.counters["draws"] = stats["draws"].AsFloat();
     state.counters["triangles"] = stats["triangles"].AsFloat();
     state.counters["memory_MB"] = ResidentMegabytes();
-  }
-  state.SetLabel("targets: mean 10 ms, p99 25 ms, 200 MB or less");
+  });
 }
-BENCHMARK(RaceFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Whole races through the app without drawing: the speed against real time, and whether memory stays flat.
 void RacesWithoutDrawing(benchmark::State& state) {
   constexpr int kFirstRaces = 5;
   constexpr int kAllRaces = 50;
-  for ([[maybe_unused]] auto run : state) {
-    Playthrough game;
+  const char* target = "targets: 300 times real time or faster; within 5 MB after 50 races of that after 5";
+  MeasureOnce(state, Playthrough::DefaultOptions(), target, [&](Playthrough& game) {
     game.EnterLobby();
     const double gameStart = Time::Now();
     const auto wallStart = Clock::now();
@@ -113,9 +114,13 @@ void RacesWithoutDrawing(benchmark::State& state) {
         (Time::Now() - gameStart) / std::chrono::duration<double>(Clock::now() - wallStart).count();
     state.counters["MB_after_5"] = afterFirst;
     state.counters["MB_growth_to_50"] = ResidentMegabytes() - afterFirst;
-  }
-  state.SetLabel("targets: 300 times real time or faster; within 5 MB after 50 races of that after 5");
+  });
 }
+
+// Each plays a whole game once: repeating it would only take minutes.
+BENCHMARK(StartToLoginBox)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LobbyFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RaceFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(RacesWithoutDrawing)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
