@@ -40,7 +40,7 @@ class WalletGrants : public OnlineTest {
     VelmoraPaymentClient::GetOrCreate().RefreshWalletBalanceToLocal(nullptr, [&](bool, int) { done = true; });
     PlayUntil([&] { return done; });
   }
-  /// The grants that reached the line, by business number, and the spends.
+  /// Each change of the wallet that reached the line: its action and business number.
   std::vector<std::string> Changes() {
     std::vector<std::string> changes;
     for (const auto& request : line.Requests(kChangeRoute)) {
