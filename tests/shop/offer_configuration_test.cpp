@@ -11,6 +11,7 @@
 namespace Marbeck {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -127,17 +128,25 @@ TEST_F(OfferConfiguration, ShopRowsAndPricesComeFromTheirOffer) {
   EXPECT_FALSE(CommerceRules::UsesDiamondCost(PayType::JewelGift));
 }
 
-TEST_F(OfferConfiguration, InTheDefaultEditionNoCashOfferOpensByItself) {
-  std::vector<PayType> checked;
-  for (const auto& [offer, name] : EnumMembers<PayType>()) {
-    const bool isPaidInCash = !offers.GetUsePropsState(offer) && PayData::Instance().GetCost(offer) > 0;
-    if (!isPaidInCash || offer == PayType::Jewel20Gift || offer == PayType::JewelGift) continue;
-    checked.push_back(offer);
-    EXPECT_FALSE(offers.GetLevelLimitActiveState(offer) || offers.GetDateLimitActiveState(offer)) << name;
-    EXPECT_THAT(offers.GetLevelsArrayToShow(offer), IsEmpty()) << name;
+TEST_F(OfferConfiguration, InNoEditionDoesAnOfferThatCantBeBoughtOpenByItself) {
+  for (const auto& [edition, editionName] : EnumMembers<PayVersionItemType>()) {
+    offers.InitData(editionName);
+    std::vector<PayType> unsold;
+    for (const auto& [offer, name] : EnumMembers<PayType>()) {
+      if (CommerceRules::CanBeBought(offer)) continue;
+      SCOPED_TRACE(fmt::format("{} of {}", name, editionName));
+      unsold.push_back(offer);
+      EXPECT_FALSE(offers.GetLevelLimitActiveState(offer) || offers.GetDateLimitActiveState(offer));
+      EXPECT_THAT(offers.GetLevelsArrayToShow(offer), IsEmpty());
+    }
+    EXPECT_THAT(unsold, IsSupersetOf({PayType::NewPlayerGift, PayType::MultiCoin, PayType::MirtaneGift,
+                                      PayType::InnerGameGift, PayType::RewardsGift3Stars, PayType::RemoveAds}))
+        << editionName;
+    for (const PayType sold : {PayType::JewelGift, PayType::Jewel20Gift, PayType::PowerGift, PayType::CoinGift,
+                               PayType::CharactersGift, PayType::FreeInnerGameGift}) {
+      EXPECT_THAT(unsold, Not(Contains(sold))) << editionName;
+    }
   }
-  EXPECT_THAT(checked, IsSupersetOf({PayType::NewPlayerGift, PayType::MultiCoin, PayType::MirtaneGift,
-                                     PayType::InnerGameGift, PayType::RewardsGift3Stars, PayType::RemoveAds}));
 }
 
 }  // namespace
