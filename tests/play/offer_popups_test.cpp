@@ -175,6 +175,7 @@ TEST_F(OfferPopups, EachScreenOpensItsFirstDueGift) {
        {PayType::NewPlayerGift, PayType::MultiCoin, PayType::CharactersGift, PayType::MirtaneGift}) {
     PayJsonData::Instance().SetLevelLimitActiveState(offer, true);
     PayJsonData::Instance().SetParameterA(offer, 1);
+    PayJsonData::Instance().SetUsePropsState(offer, true);  // or it couldn't be bought
   }
   const auto opened = [this](void (*enter)()) {
     enter();

@@ -103,9 +103,9 @@ TEST_F(OfferConfiguration, ABadUpdateWritesNothing) {
 
 TEST_F(OfferConfiguration, ALevelCarriesAGiftWhileItIsOfferedAndNotTaken) {
   Provide<LevelGiftOffers, OfferedLevelGifts>();
-  LoadLocalCopy(
-      R"({"InnerGameGift":{"LevelToShow":"3*1|7*x"},"FreeInnerGameGift":{"Active":false,"LevelToShow":"3*1"},)"
-      R"("RewardsGift3Stars":{"LevelToShow":"3*1"}})");
+  LoadLocalCopy(R"({"InnerGameGift":{"LevelToShow":"3*1|7*x","UseProps":true,"PropsCost":"2*100"},)"
+                R"("FreeInnerGameGift":{"Active":false,"LevelToShow":"3*1"},)"
+                R"("RewardsGift3Stars":{"LevelToShow":"3*1","UseProps":true,"PropsCost":"2*100"}})");
   const LevelData& levels = LevelData::Instance();
   EXPECT_TRUE(levels.GetYizeGiftState(3));
   EXPECT_FALSE(levels.GetYizeGiftState(1));
@@ -114,6 +114,12 @@ TEST_F(OfferConfiguration, ALevelCarriesAGiftWhileItIsOfferedAndNotTaken) {
   EXPECT_FALSE(levels.GetYizeGiftState(3));
   EXPECT_TRUE(levels.GetYizeGiftState(7));
   EXPECT_TRUE(levels.GetPassGameGiftState(3));
+
+  for (const PayType offer : {PayType::InnerGameGift, PayType::RewardsGift3Stars}) {
+    offers.SetUsePropsState(offer, false);
+  }
+  EXPECT_FALSE(levels.GetYizeGiftState(7)) << "sold only for money";
+  EXPECT_FALSE(levels.GetPassGameGiftState(3)) << "sold only for money";
 }
 
 TEST_F(OfferConfiguration, ShopRowsAndPricesComeFromTheirOffer) {
