@@ -1,4 +1,5 @@
 #include "data/game_gui.h"
+#include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/render/model.h"
 #include "race/cars/car_move.h"
@@ -88,11 +89,13 @@ TEST_F(HeroModelsTest, EachRacerTurnsIntoItsOwnMechaAndSitsDownAgain) {
   EXPECT_LT(hero.Object().FindDescendant("LegL")->LocalScale().y, 0.01f);
 }
 
-TEST_F(HeroModelsTest, WheelsAndScrollingTexturesStandStillInAPause) {
+TEST_F(HeroModelsTest, WheelsAndTheGantrysLitBannerStandStillInAPause) {
   EnterRace();
-  SceneObject& belt = *Templates::Instantiate("Heroes/Base/Star");
-  belt.Add<TextureAnim>().shift = {0, 0.013f};
-  const Vec2& offset = belt.Get<Model>()->material.textureOffset;
+  const std::vector<TextureAnim*> scrolls = Scene::FindComponents<TextureAnim>();
+  ASSERT_EQ(scrolls.size(), 2u) << "the start's gantry and the finish's";
+  const Material& banner = scrolls.front()->Get<Model>()->material;
+  EXPECT_TRUE(banner.unlit);
+  const Vec2& offset = banner.textureOffset;
   const SceneObject& front = *Car().Object().FindDescendant("FrontLeft");
   const SceneObject& rear = *Car().Object().FindDescendant("RearLeft");
 

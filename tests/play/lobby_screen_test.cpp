@@ -1,7 +1,11 @@
 #include <ranges>
 
 #include "lobby/home/main_interface_controllor.h"
+#include "lobby/levels/lock_tip_controllor.h"
+#include "platform/core/scene.h"
 #include "platform/text/date_time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/play/play_test.h"
 #include "ui/shell/platform_setting.h"
@@ -109,6 +113,38 @@ TEST_F(LobbyScreen, RaceStartsTheEndlessRunWithTheShownHeroOnceItIsOpen) {
   EXPECT_TRUE(Player().IsWuJinGameMode());
   EXPECT_EQ(Player().GetSelectedModel(), 203);
   EXPECT_FALSE(Player().GetSelectModelIsTestDrive());
+}
+
+TEST_F(LobbyScreen, ItsButtonsAndThoseOfItsBoxesSwellWhilePressed) {
+  const auto expectSwells = [this](std::string_view name) {
+    const auto buttons = Scene::FindComponents<Button>();
+    const auto named = std::ranges::find_if(buttons, [&](const Button* button) {
+      return button->Object().Name() == name && button->Object().ActiveInHierarchy();
+    });
+    ASSERT_NE(named, buttons.end()) << name;
+    Button& button = **named;
+    const float rest = button.Object().LocalScale().x;
+    button.OnPointerDown({});
+    Wait(0.3);
+    EXPECT_NEAR(button.Object().LocalScale().x, rest * 1.1f, 1e-4) << name;
+    button.OnPointerUp({});
+    Wait(0.3);
+    EXPECT_NEAR(button.Object().LocalScale().x, rest, 1e-4) << name;
+  };
+  EnterLobby(R"({"CurrentChallengeLevel": 4})");
+  for (const char* name : {"LevelGameButton", "SettingButton", "RuntimeCoin", "RewardsTab"}) expectSwells(name);
+  Tap("ClassicGameButton");
+  Until(LockTip);
+  expectSwells("ContinueButton");
+}
+
+TEST_F(LobbyScreen, AModeThatIsStillLockedIsShownGrey) {
+  EnterLobby(R"({"CurrentChallengeLevel": 4})");
+  Tap("ClassicGameButton");
+  Until(LockTip);
+  const SceneObject& box = Scene::FindComponent<LockTipControllor>()->Object();
+  EXPECT_TRUE(box.Find<Image>("Panel/Locked/Picture")->grey);
+  EXPECT_FALSE(box.Find("Panel/Unlocked")->ActiveSelf());
 }
 
 TEST_F(LobbyScreen, BadgesHideAtZeroAndTheWheelsStopsAt99) {

@@ -12,6 +12,7 @@
 #include "race_ui/effects/particle_presenter.h"
 #include "tests/support/runtime_test.h"
 #include "tools/autopilot/headless_race.h"
+#include "ui/components.h"
 
 namespace Marbeck {
 
@@ -19,6 +20,7 @@ namespace Marbeck {
 class ShownRaceTest : public RuntimeTest {
  protected:
   ShownRaceTest() {
+    RegisterUIComponents(Service<ComponentRegistry>());
     RegisterRaceUIComponents(Service<ComponentRegistry>());
     Provide<RaceEffects, ParticlePresenter>();
     Templates::Instantiate("Effects/RaceEffects");

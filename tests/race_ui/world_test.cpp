@@ -8,6 +8,7 @@
 #include "race_ui/world/scenery_plan.h"
 #include "race_ui/world/world_builder.h"
 #include "tests/support/runtime_test.h"
+#include "ui/components.h"
 
 namespace Marbeck::ScriptsGameScene {
 namespace {
@@ -22,6 +23,7 @@ using Triangle = std::array<Vec3, 3>;
 class World : public RuntimeTest {
  protected:
   World() {
+    RegisterUIComponents(Service<ComponentRegistry>());
     RegisterRaceUIComponents(Service<ComponentRegistry>());
     Provide<RaceWorld, WorldBuilder>();
   }

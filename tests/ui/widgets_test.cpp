@@ -2,6 +2,8 @@
 #include "platform/core/assets.h"
 #include "platform/core/templates.h"
 #include "platform/host/device.h"
+#include "platform/render/model.h"
+#include "platform/render/particles/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -133,6 +135,56 @@ TEST_F(Widgets, AButtonThatCannotBeHeldSwellsAndSpringsBackInSixFramesEach) {
   EXPECT_NEAR(button.LocalScale().x, 1.1f, 1e-4);
   RunFrames(6);
   EXPECT_NEAR(button.LocalScale().x, 1, 1e-4);
+}
+
+TEST_F(Widgets, AKitButtonSwellsFromTheSizeItHasAtRest) {
+  SceneObject& canvas = Make(R"({"Canvas": {"overlay": true}, "children": [{"use": "Kit/Button", "scale": 0.5}]})");
+  Button& button = *canvas.GetInChildren<Button>();
+  SceneObject& object = button.Object();
+  const auto scaleAfter = [&](void (Button::*pointer)(const PointerEvent&)) {
+    (button.*pointer)({});
+    RunFrames(6);
+    return object.LocalScale().x;
+  };
+  EXPECT_NEAR(scaleAfter(&Button::OnPointerDown), 0.55f, 1e-4);
+  EXPECT_NEAR(scaleAfter(&Button::OnPointerUp), 0.5f, 1e-4);
+
+  object.SetLocalScale(Vec3(0.8f));  // as a layout does
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_EQ(object.LocalScale(), Vec3(0.8f));
+  EXPECT_NEAR(scaleAfter(&Button::OnPointerDown), 0.88f, 1e-4);
+  object.SetActive(false);  // taken away while held
+  object.SetActive(true);
+  EXPECT_EQ(object.LocalScale(), Vec3(0.8f));
+}
+
+TEST_F(Widgets, AGreyMaterialGreysAPictureAndAModelWhenTheyAreShown) {
+  SceneObject& parts = Make(R"({"children": [
+      {"name": "Picture", "active": false, "Image": {},
+       "ChangeToGrayMaterial": {"grayMaterial": {"grey": true, "color": "#ffffff80"}}},
+      {"name": "Model", "active": false, "Model": {}, "ChangeToGrayMaterial": {"grayMaterial": {"grey": true}}}]})");
+  const Image& picture = *parts.Find<Image>("Picture");
+  const Model& model = *parts.Find<Model>("Model");
+  EXPECT_FALSE(picture.grey);
+  EXPECT_FALSE(model.material.grey);
+  for (SceneObject* part : parts.Children()) part->SetActive(true);
+  EXPECT_TRUE(picture.grey);
+  EXPECT_NEAR(picture.color.a, 0.5f, 0.01f);
+  EXPECT_TRUE(model.material.grey);
+}
+
+TEST_F(Widgets, OnlyALowDeviceGoesWithoutTheLobbysGlints) {
+  const std::pair<GraphicsApi, bool> cases[] = {{GraphicsApi::OpenGLES3, true}, {GraphicsApi::OpenGLES2, false}};
+  for (const auto& [api, isShown] : cases) {
+    Service<Device>().graphicsApi = api;
+    QualitySetting::Init();
+    SceneObject& glints = *Make(R"({"children": [{"use": "Lobby/Glints"}]})").Child(0);
+    EXPECT_EQ(glints.ActiveSelf(), isShown);
+    glints.SetActive(true);  // as a box that shows them does
+    EXPECT_EQ(glints.ActiveInHierarchy(), isShown);
+    EXPECT_EQ(glints.Get<ParticleSystem>()->IsPlaying(), isShown);
+  }
 }
 
 TEST_F(Widgets, PlanningArrangesChildren) {

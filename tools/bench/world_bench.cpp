@@ -7,6 +7,7 @@
 #include "race/road/road_path_manager.h"
 #include "race_ui/components.h"
 #include "race_ui/world/world_builder.h"
+#include "ui/components.h"
 
 namespace Marbeck::ScriptsGameScene {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kLongestRoad = 10;
 void BuildWorld(benchmark::State& state, const char* scenery) {
   Runtime runtime;
   RegisterPlatformComponents(Service<ComponentRegistry>());
+  RegisterUIComponents(Service<ComponentRegistry>());
   RegisterRaceUIComponents(Service<ComponentRegistry>());
   Provide<RaceWorld, WorldBuilder>();
   SceneObject& object = Scene::Create("Path");

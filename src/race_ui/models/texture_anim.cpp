@@ -19,7 +19,8 @@ void TextureAnim::OnCreated() {
   model_ = Get<Model>();
 }
 
-void TextureAnim::OnFrame() {
+// Late, so that it reads the race clock as it stands after this frame.
+void TextureAnim::OnLateFrame() {
   const TimeManager* clock = TimeManager::Instance();
   if (!model_ || !clock) return;
   const float steps = clock->RealTotaleTime() / dt;

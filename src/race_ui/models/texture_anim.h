@@ -21,7 +21,7 @@ class TextureAnim : public Component {
 
  private:
   void OnCreated() override;
-  void OnFrame() override;
+  void OnLateFrame() override;
 
   Handle<Model> model_;
 };

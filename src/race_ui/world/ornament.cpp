@@ -3,6 +3,7 @@
 #include "platform/core/templates.h"
 #include "platform/render/animation/motion.h"
 #include "platform/render/model.h"
+#include "race_ui/models/texture_anim.h"
 #include "race_ui/world/road_line.h"
 
 namespace Marbeck::ScriptsGameScene {
@@ -25,7 +26,7 @@ Ornament Ornament::Load(const std::string& name) {
       if (point.y < kRoadHeadroom) ornament.footprint.Include(point);
     }
   }
-  ornament.moves = sample->GetInChildren<Motion>() != nullptr;
+  ornament.moves = sample->GetInChildren<Motion>() || sample->GetInChildren<TextureAnim>();
   sample->Destroy();
   return ornament;
 }

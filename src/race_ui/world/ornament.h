@@ -23,7 +23,7 @@ struct Ornament {
   Bounds bounds;
   /// Around what is too low to hang over the road.
   Bounds footprint;
-  /// Something in it moves, so each copy has to be an object of its own.
+  /// Something in it moves or scrolls, so each copy has to be an object of its own.
   bool moves = false;
 };
 

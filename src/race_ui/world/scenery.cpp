@@ -13,7 +13,11 @@ void PlantAsObject(const Planting& planting, SceneObject& parent) {
   object.SetLocalPosition(planting.position);
   object.SetLocalRotation(planting.rotation);
   object.SetLocalScale(planting.scale);
-  for (Model* model : object.AllInChildren<Model>()) model->drawDistance = kSightRange;
+  for (Model* model : object.AllInChildren<Model>()) {
+    model->drawDistance = kSightRange;
+    // Each level of detail is kept once made, and one that spans the road would keep its finest for the whole race.
+    if (model->geometry()) model->SetGeometry(Geometry::Merge({{model->geometry()}}, kFinestSceneryPixelsPerUnit));
+  }
 }
 
 }  // namespace

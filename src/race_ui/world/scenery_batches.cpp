@@ -7,7 +7,6 @@
 namespace Marbeck::ScriptsGameScene {
 namespace {
 
-constexpr float kFinestPixelsPerUnit = 4;
 /// A tile as far away as this is deep in the fog, where half the detail will do.
 constexpr float kFoggedPixelsPerUnit = 1;
 /// An ornament smaller than this on screen is left out.
@@ -26,7 +25,8 @@ float ApparentRadius(const Planting& planting) {
   const float radius = glm::length(planting.ornament->bounds.Extents()) * planting.scale.y;
   if (planting.rule->stray == 0) return radius;
   const float luck = Speckle(static_cast<int>(planting.along), static_cast<int>(planting.offset));
-  return std::max(radius * Lerp(kLeastShareOfRadius, 1.0f, luck * luck), kSmallestRadiusPixels / kFinestPixelsPerUnit);
+  return std::max(radius * Lerp(kLeastShareOfRadius, 1.0f, luck * luck),
+                  kSmallestRadiusPixels / kFinestSceneryPixelsPerUnit);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ SharedGeometry SceneryBatches::Merge(std::vector<Piece> pieces) {
     }
     return builder.Build();
   };
-  return std::make_shared<Geometry>(std::move(tessellate), bounds, kFinestPixelsPerUnit);
+  return std::make_shared<Geometry>(std::move(tessellate), bounds, kFinestSceneryPixelsPerUnit);
 }
 
 }  // namespace Marbeck::ScriptsGameScene

@@ -10,6 +10,9 @@
 
 namespace Marbeck::ScriptsGameScene {
 
+/// The most detail that scenery gets, however close the camera passes.
+inline constexpr float kFinestSceneryPixelsPerUnit = 4;
+
 /// Gathers land, ornaments and patches into one draw for each tile and texture. Triangles are made when first seen.
 class SceneryBatches {
  public:

@@ -10,6 +10,7 @@ class ButtonTween : public Component {
  public:
   void Describe(Fields& fields) override;
 
+  /// The size while pressed, as a share of the size at rest.
   Vec3 onDownScale{1.1f};
   /// In seconds at 60 frames a second: the animation counts frames, not time.
   float tweenDuration = 0.1f;
@@ -19,6 +20,7 @@ class ButtonTween : public Component {
  private:
   void OnCreated() override;
   void OnEnabled() override;
+  void Press();
   void ScaleTo(Vec3 target);
   Routine IEScale();
   Routine IEScaleOnce();
@@ -27,6 +29,7 @@ class ButtonTween : public Component {
   Vec3 tweenStartingScale = kOne;
   Vec3 tweenTargetScale = kOne;
   bool internalTweenInProgress = false;
+  bool isAtRest_ = true;
 };
 
 }  // namespace Marbeck::ScriptsUI

@@ -8,7 +8,7 @@
 
 namespace Marbeck::ScriptsUI {
 
-/// Gives its object's model another material whenever the object becomes active.
+/// Gives its object's model, or its picture on a canvas, another material whenever the object becomes active.
 class MaterialSwap : public Component {
  protected:
   std::optional<Material> material_;

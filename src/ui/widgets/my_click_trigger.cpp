@@ -3,6 +3,7 @@
 #include "platform/core/fields.h"
 #include "platform/ui/button.h"
 #include "ui/global_const.h"
+#include "ui/widgets/button_tween.h"
 
 namespace Marbeck::ScriptsUI {
 
@@ -22,12 +23,17 @@ void MyClickTrigger::OnCreated() {
 
 void MyClickTrigger::OnPress(const PointerEvent& event) {
   onPointerDown.Raise(event);
-  if (uiItem) uiItem->SetLocalScale(onUpScale * onDownScale);
+  if (ScalesItem()) uiItem->SetLocalScale(onUpScale * onDownScale);
 }
 
 void MyClickTrigger::OnRelease(const PointerEvent& event) {
   onPointerUp.Raise(event);
-  if (uiItem) uiItem->SetLocalScale(onUpScale);
+  if (ScalesItem()) uiItem->SetLocalScale(onUpScale);
+}
+
+// A press that a ButtonTween animates would be cut short by a jump in size.
+bool MyClickTrigger::ScalesItem() const {
+  return uiItem && !uiItem->Get<ButtonTween>();
 }
 
 void MyClickTrigger::OnClick() const {

@@ -10,7 +10,8 @@ struct PointerEvent;
 
 namespace Marbeck::ScriptsUI {
 
-/// The game's button: it shrinks while pressed, and ignores clicks in a lobby whose boxes are still being made.
+/// The game's button: it shrinks while pressed, unless a `ButtonTween` swells it, and ignores clicks in a lobby
+/// whose boxes are still being made.
 class MyClickTrigger : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -31,6 +32,7 @@ class MyClickTrigger : public Component {
   void OnPress(const PointerEvent& event);
   void OnRelease(const PointerEvent& event);
   void OnClick() const;
+  bool ScalesItem() const;
 
   Vec3 onUpScale = kOne;
 };
