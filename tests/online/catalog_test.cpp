@@ -1,4 +1,5 @@
 #include "online/commerce/velmora_product_catalog.h"
+#include "platform/host/device.h"
 #include "tests/support/runtime_test.h"
 
 namespace Marbeck {
@@ -26,7 +27,9 @@ TEST_F(ProductCatalog, KeepsTheActivePacksOfEveryCoinGroupAndTheRulesOfTheLast) 
   EXPECT_EQ(Catalog::TryGetCustomRechargeGroup().value().custom_coin_rate, 2);
 }
 
-TEST(CustomRecharge, ChecksAndEstimatesAnAmount) {
+using CustomRecharge = RuntimeTest;
+
+TEST_F(CustomRecharge, ChecksAndEstimatesAnAmount) {
   const VelmoraCatalogGroup group{.custom_min_amount = "5.00", .custom_max_amount = "500"};
   const std::tuple<const char*, const char*, int> cases[] = {
       {"0.999", "Minimum amount is 5 USD.", 99},
@@ -46,6 +49,26 @@ TEST(CustomRecharge, ChecksAndEstimatesAnAmount) {
       Catalog::IsCustomRechargeAmountInRange({.custom_min_amount = "x", .custom_max_amount = "0"}, "7").inRange);
   EXPECT_EQ(Catalog::GetCustomRechargeDefaultAmount(group), "5");
   EXPECT_EQ(Catalog::GetCustomRechargeDefaultAmount({}), "1.00");
+}
+
+TEST_F(CustomRecharge, AnAmountIsReadAsTheDeviceWritesNumbersOnlyWhereTheCatalogsWayFails) {
+  struct Case {
+    const char* decimalSeparator;
+    const char* groupSeparator;
+    const char* amount;
+    const char* normalized;
+  };
+  const Case cases[] = {
+      {",", ".", "1.000,50", "1000.5"}, {",", ".", "1.000.000,5", "1000000.5"},
+      {",", ".", "1.000,5,0", ""},      {",", ".", "12,5", "125"},
+      {",", ".", "7.5", "7.5"},         {",", "\u202f", "1\u202f234,56", "1234.56"},
+      {",", "\u202f", "1.234,5", ""},   {".", ",", "1.000,50", ""},
+  };
+  for (const auto& [decimalSeparator, groupSeparator, amount, normalized] : cases) {
+    Service<Device>().decimalSeparator = decimalSeparator;
+    Service<Device>().groupSeparator = groupSeparator;
+    EXPECT_EQ(Catalog::NormalizeAmount(amount, ""), normalized) << amount;
+  }
 }
 
 }  // namespace

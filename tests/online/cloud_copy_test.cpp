@@ -5,6 +5,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "tests/online/online_test.h"
+#include "ui/global_const.h"
 
 namespace Marbeck {
 namespace {
@@ -55,6 +56,19 @@ TEST_F(CloudCopy, TwoDevicesFollowEachOther) {
   EXPECT_EQ(CloudCoins(), 222) << "the tablet uploaded as it quit, and the phone must not before it has read";
   Sync();
   EXPECT_EQ(Coins(), 222);
+}
+
+TEST_F(CloudCopy, OnlyACopyFromElsewhereWaitsForTodaysSignInAgain) {
+  StartWith(111);
+  GlobalConst::Instance().IsSignIn = true;
+  Sync();
+  EXPECT_TRUE(GlobalConst::Instance().IsSignIn) << "the device read back its own copy";
+
+  SwitchToDevice("tablet");
+  LogIn();
+  GlobalConst::Instance().IsSignIn = true;
+  Sync();
+  EXPECT_FALSE(GlobalConst::Instance().IsSignIn);
 }
 
 TEST_F(CloudCopy, SavesAreGatheredIntoOneUploadAndOneMore) {

@@ -1,9 +1,12 @@
 #include "data/tables/game_level_data.h"
 #include "data/tables/level_data.h"
+#include "lobby/levels/level_info_controllor.h"
 #include "lobby/levels/level_select_controllor.h"
 #include "platform/core/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
+#include "race/flow/game_controller.h"
+#include "race/flow/game_data.h"
 #include "shop/gifts/auto_gift_checker.h"
 #include "shop/offers/pay_json_data.h"
 #include "tests/play/play_test.h"
@@ -152,6 +155,52 @@ TEST_F(LevelScreensPlay, ThreeFailuresEarnATestDriveUntilTheLevelHasBeenPlayedTo
     EXPECT_EQ(Player().GetSelectedModel(), hero);
     EXPECT_EQ(Player().GetSelectModelIsTestDrive(), hero == 505);
     Until(GamePlayerUI);
+  }
+}
+
+TEST_F(LevelScreensPlay, TheHeroLentForATestDriveGoesBackAsItsRaceIsLeft) {
+  enum class Way { Quit, Restart, Result };
+  EnterLobby(R"({"ModelState":"101|203","CurrentChallengeLevel":5,"EachLevelFailCount":"0|0|0|0|3"})");
+  for (const Way way : {Way::Quit, Way::Restart, Way::Result}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Patch(R"({"LevelCount":"0|0|0|0|1","SelectedModel":101})");
+    OpenMap();
+    LevelInfoControllor::Instance()->SetModelIndex(1);
+    Tap("LevelItem5");
+    Reach(LevelInfo);
+    Tap("StartButton");
+    ASSERT_EQ(Player().GetSelectedModel(), 505);
+    Until(GamePlayerUI);
+    Wait(5);
+    if (way == Way::Result) {
+      GameController::Instance()->FinishGame(false);
+      Until(GameRank);
+      driver->Back();
+      Until(GameEndingScore);
+      Tap("NextButton");
+      // The race's own boxes still offer what it was driven with.
+      Until(OneKeyToFullLevel);
+      Tap("CancelButton");
+      Reach(LevelInfo);
+      EXPECT_TRUE(CanTap("StartButton"));
+    } else {
+      Tap("PauseButton");
+      Tap(way == Way::Quit ? "BackButton" : "RestartButton");
+    }
+    if (way == Way::Restart) {
+      Until(GamePlayerUI);
+      EXPECT_EQ(GameData::Instance()->selectedModelId, 203);
+      Wait(5);
+      Tap("PauseButton");
+      Tap("BackButton");
+    }
+    ReturnToLobby();
+    EXPECT_EQ(Player().GetSelectedModel(), 203);
+    EXPECT_FALSE(Player().GetSelectModelIsTestDrive());
+    EXPECT_TRUE(Shows("Sumira Lv.3"));
+    OpenLevel(5);
+    EXPECT_TRUE(CanTap("StartButton"));
+    ReturnToLobby();
   }
 }
 

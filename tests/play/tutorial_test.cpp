@@ -126,6 +126,13 @@ TEST_F(Tutorial, LevelFourLendsTheLastHeroAndEndsTheTutorial) {
   EXPECT_THAT(Player().GetModelState(), ElementsAre(101));
   EXPECT_TRUE(Player().GetIsUIGuideEnd());
   EXPECT_FALSE(Player().GetUIGuideState(LeftRoleGuide) || Player().GetUIGuideState(LevelInfoGuide));
+
+  Until(GamePlayerUI);
+  Wait(5);
+  Tap("PauseButton");
+  Tap("BackButton");
+  ReturnToLobby();
+  EXPECT_EQ(Player().GetSelectedModel(), 101);
 }
 
 TEST_F(Tutorial, TheFirstTimeOutTeachesTheRevive) {

@@ -102,8 +102,9 @@ void OverrideTables(const TestCourse& course) {
                                                  "DropItemRewardIdListCount\n1,2,{0},150,10,3\n2,2,{0},150,10,3",
                                                  course.minRank));
   Assets::Override("Data/WuJingConfigData", fmt::format("Id,IDList\n1,{}", course.groupIds));
-  Assets::Override("Data/WuJingScenepathData",
-                   "Id,SceneName,PathModelName,PathId,InitTime,ReduceTime,MinTime\n1,coast,coast,1,60,12,30");
+  std::string courses = "Id,SceneName,PathModelName,PathId,InitTime,ReduceTime,MinTime";
+  for (int id = 1; id <= course.endlessCourses; ++id) courses += fmt::format("\n{},coast,coast,1,60,12,30", id);
+  Assets::Override("Data/WuJingScenepathData", courses);
 }
 
 }  // namespace

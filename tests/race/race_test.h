@@ -29,6 +29,8 @@ struct TestCourse {
   std::string roadId = "1";
   int level = 1;
   int heroId = 101;
+  /// How many courses the endless run draws from, all of them on road 1.
+  int endlessCourses = 1;
 };
 
 /// Runs a headless race that nobody steers, and notes what it tells its presenters.

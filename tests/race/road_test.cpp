@@ -1,3 +1,5 @@
+#include <set>
+
 #include "race/items/create_prop_manager.h"
 #include "race/road/path_smoother.h"
 #include "tests/race/race_test.h"
@@ -41,6 +43,7 @@ TEST_F(RoadPath, BrokenTablesAreLoggedAndTheRaceStillEnds) {
       {"no path", {.mode = "Weedout", .roadId = "2"}, kLost},
       {"no path", {.roadId = "99"}, kLost},
       {"names no road", {.roadId = "x"}, kLost},
+      {"has no course", {.level = HeadlessRace::kEndless, .endlessCourses = 0}, kLost},
       {"names no race mode", {.mode = "Derby"}, kLost},
       {"names no race mode", {.level = 7}, kLost},
       {"no place on the grid for opponent 202",
@@ -63,6 +66,17 @@ TEST_F(RoadPath, BrokenTablesAreLoggedAndTheRaceStillEnds) {
     EXPECT_FALSE(Data().IsWin);
     EXPECT_THAT(told, testing::Not(testing::Contains(testing::StartsWith("lap "))));
   }
+}
+
+TEST_F(RoadPath, TheEndlessRunDrawsEveryCourseOfItsTable) {
+  Start({.level = HeadlessRace::kEndless, .endlessCourses = 3});
+  std::set<int> drawn{Road().wujinPathId};
+  for (int draw = 0; draw < 30; ++draw) {
+    Road().isRefresh = true;
+    RunSteps(1);
+    drawn.insert(Road().wujinPathId);
+  }
+  EXPECT_THAT(drawn, testing::ElementsAre(1, 2, 3));
 }
 
 }  // namespace

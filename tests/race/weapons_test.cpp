@@ -86,6 +86,31 @@ TEST_F(Weapons, OnlyShellsAndFlyBombsFlyOnThroughAPause) {
   EXPECT_EQ(Told("sound Shooting"), 1 + 20);
 }
 
+TEST_F(Weapons, TheMissileHerosBonusStunsThePlayersVictimForASecondAfterItsFlip) {
+  struct Case {
+    int heroId;
+    int shooter;
+    bool isStunned;
+  };
+  // The fifth hero has its skill from level 10 on, and an opponent's missile owes nothing to it.
+  const Case cases[] = {{510, 0, true}, {509, 0, false}, {510, 1, false}};
+  for (const auto& [heroId, shooter, isStunned] : cases) {
+    SCOPED_TRACE(fmt::format("hero {} shooter {}", heroId, shooter));
+    Start({.opponents = "201", .heroId = heroId});
+    CarMove& victim = Park(1 - shooter, 150, 0);
+    Park(shooter, 100, 0);
+    Props(shooter).StartMissile(1);
+    for (int step = 0; step < 200 && !victim.isCarExplode; ++step) RunSteps(1);
+    ASSERT_TRUE(victim.isCarExplode);
+    while (victim.isCarExplode) RunSteps(1);
+    EXPECT_EQ(victim.isLighting, isStunned);
+    RunSeconds(0.95);
+    EXPECT_EQ(victim.isRunning, !isStunned);
+    RunSeconds(0.1);
+    EXPECT_TRUE(victim.isRunning);
+  }
+}
+
 TEST_F(Weapons, AMissileWhoseTargetIsEliminatedFliesOutItsRange) {
   Start({.opponents = "201"});
   Park(1, 100, 10);

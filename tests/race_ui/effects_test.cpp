@@ -59,6 +59,21 @@ TEST_F(EffectsTest, OneOfAKindPlaysAndAnOldAutomaticStopEndsItsSuccessor) {
   EXPECT_EQ(ShownOnCar().size(), 0u);
 }
 
+TEST_F(EffectsTest, AnEffectIsAsBigAsItsCarWhateverSizeThePoolHandsItOutIn) {
+  constexpr float kGrown = 1.8f;
+  Player().Object().SetLocalScale(kOne * kGrown);
+  Effects().PlayParticle(Player(), CarParticleType::Shield, false, 0);
+  SceneObject& shield = *ShownOnCar().at(0);
+  EXPECT_NEAR(shield.WorldScale().x, kGrown, 1e-4f);
+  Effects().StopParticle(Player(), CarParticleType::Shield);
+
+  shield.SetLocalScale(kOne * 0.5f);
+  Player().Object().SetLocalScale(kOne);
+  Effects().PlayParticle(Player(), CarParticleType::Shield, false, 0);
+  ASSERT_EQ(ShownOnCar().at(0), &shield);
+  EXPECT_EQ(shield.WorldScale(), kOne);
+}
+
 TEST_F(EffectsTest, AKartWithFourWheelsLeavesItsTracesOnTheRoad) {
   for (const Vec3& place : {Vec3(-2, 1, 0), Vec3(2, 1, 0), Vec3(-2, 1, -4), Vec3(2, 1, -4)}) {
     SceneObject& wheel = Scene::Create("Wheel", &Player().Object());

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/manager_game.h"
 #include "data/profile/player_data.h"
 #include "data/tables/game_level_data.h"
@@ -201,9 +203,17 @@ void LevelInfoControllor::StartOnClick() {
 }
 
 void LevelInfoControllor::ChooseDriver() {
+  PlayerData& profile = PlayerData::Instance();
   const bool isTestDrive = IsTestDriveDue(levelId) && kLentHeroIndex < modelCount();
-  PlayerData::Instance().SetSelectModelIsTestDrive(isTestDrive);
-  PlayerData::Instance().SetSelectedModel(isTestDrive ? kLentHeroId : ShownId());
+  const int driver = isTestDrive ? kLentHeroId : ShownId();
+  // The tutorial shows its lent hero as if owned, so only the profile tells.
+  const std::vector<int> owned = profile.GetModelState();
+  const auto isOwned = [&owned](int modelId) { return std::ranges::find(owned, modelId) != owned.end(); };
+  int& own = GlobalConst::Instance().ownModelWhileLent;
+  own = 0;
+  if (!isOwned(driver)) own = isOwned(ShownId()) ? ShownId() : profile.GetSelectedModel();
+  profile.SetSelectModelIsTestDrive(isTestDrive);
+  profile.SetSelectedModel(driver);
 }
 
 void LevelInfoControllor::LeaveForRace() {

@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/net/http.h"
 #include "platform/text/strings.h"
+#include "ui/global_const.h"
 
 namespace Marbeck::ScriptsPublic {
 namespace {
@@ -138,6 +139,7 @@ void VelmoraUserDataClient::DisableBlockingGuidesForSyncedAccount() {
     profile.SetUIGuideToFalse(guide);
   }
   profile.SetIsUIGuideEndToTrue();
+  GlobalConst::Instance().IsSignIn = false;
 }
 
 void VelmoraUserDataClient::OnAppPause(bool paused) {

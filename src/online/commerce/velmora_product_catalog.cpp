@@ -6,6 +6,7 @@
 #include "online/owned_callback.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/host/device.h"
 #include "platform/text/strings.h"
 
 namespace Marbeck::ScriptsPublic {
@@ -144,6 +145,12 @@ std::string VelmoraProductCatalog::FormatCustomPrice(const VelmoraCatalogGroup& 
 std::string VelmoraProductCatalog::NormalizeAmount(std::string_view amountText, std::string_view fallback) {
   const auto amount = PositiveAmount(amountText);
   return amount ? amount->ToString(kAmountDecimals) : std::string(fallback);
+}
+
+std::optional<Decimal> VelmoraProductCatalog::TryParseAmount(std::string_view amountText) {
+  if (auto amount = Decimal::Parse(amountText)) return amount;
+  const Device& device = Service<Device>();
+  return Decimal::Parse(amountText, device.decimalSeparator, device.groupSeparator);
 }
 
 }  // namespace Marbeck::ScriptsPublic

@@ -44,7 +44,8 @@ class VelmoraProductCatalog : public Component {
   static std::string FormatCustomPrice(const VelmoraCatalogGroup& group, std::string_view amountText);
   /// A positive amount with at most two decimals, or else `fallback`.
   static std::string NormalizeAmount(std::string_view amountText, std::string_view fallback);
-  static std::optional<Decimal> TryParseAmount(std::string_view amountText) { return Decimal::Parse(amountText); }
+  /// Read as the catalog writes amounts, or else as the device's language does.
+  static std::optional<Decimal> TryParseAmount(std::string_view amountText);
 
  private:
   Routine IERefresh(std::function<void(bool)> callback);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -41,6 +43,15 @@ std::string UniqueIdentifier(const std::string& hostName) {
   return fmt::format("{:016x}", digest);
 }
 
+/// From the language that the environment names for numbers.
+void ReadNumberSeparators(Device& device) {
+  const locale_t numbers = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+  if (!numbers) return;
+  device.decimalSeparator = nl_langinfo_l(RADIXCHAR, numbers);
+  device.groupSeparator = nl_langinfo_l(THOUSEP, numbers);
+  freelocale(numbers);
+}
+
 }  // namespace
 
 Device ProbeDesktopDevice() {
@@ -55,6 +66,7 @@ Device ProbeDesktopDevice() {
   device.systemMemoryMb = std::max(SDL_GetSystemRAM(), kLeastMemoryMb);
   // OpenGL ES has no query for it; a driver that shares the system's memory may take half.
   device.graphicsMemoryMb = device.systemMemoryMb / 2;
+  ReadNumberSeparators(device);
   return device;
 }
 

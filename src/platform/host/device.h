@@ -23,6 +23,9 @@ struct Device {
   int graphicsDeviceVendorId = 0;
   int graphicsMemoryMb = 1024;
   bool internetReachable = true;
+  /// How the user's language writes numbers, such as "," and "." in German.
+  std::string decimalSeparator = ".";
+  std::string groupSeparator = ",";
 };
 
 /// Describes this computer. The graphics device's name, vendor and version are for whoever opens the window to fill.

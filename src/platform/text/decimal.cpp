@@ -60,6 +60,29 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
   return result;
 }
 
+std::optional<Decimal> Decimal::Parse(std::string_view text, std::string_view decimalSeparator,
+                                      std::string_view groupSeparator) {
+  std::string invariant;
+  while (!text.empty()) {
+    const auto take = [&text](std::string_view separator) {
+      const bool isThere = !separator.empty() && text.starts_with(separator);
+      if (isThere) text.remove_prefix(separator.size());
+      return isThere;
+    };
+    if (take(decimalSeparator)) {
+      invariant += '.';
+    } else if (take(groupSeparator)) {
+      invariant += ',';
+    } else if (text.front() == '.' || text.front() == ',') {
+      return std::nullopt;  // a sign that this language doesn't use in numbers
+    } else {
+      invariant += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return Parse(invariant);
+}
+
 std::string Decimal::ToString(int maxDecimals) const {
   const int decimals = std::clamp(maxDecimals, 0, kDecimals);
   const Units step = PowerOfTen(kDecimals - decimals);

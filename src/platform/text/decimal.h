@@ -17,6 +17,9 @@ class Decimal {
 
   /// Allows surrounding white space, a leading or trailing sign, a point, and commas between the thousands.
   static std::optional<Decimal> Parse(std::string_view text);
+  /// The same in a language that writes `decimalSeparator` for the point and `groupSeparator` between the thousands.
+  static std::optional<Decimal> Parse(std::string_view text, std::string_view decimalSeparator,
+                                      std::string_view groupSeparator);
 
   /// Rounded half away from zero to at most `maxDecimals`, without trailing zeros: 3.456 gives "3.46", 2 gives "2".
   std::string ToString(int maxDecimals) const;

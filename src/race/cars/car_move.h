@@ -47,8 +47,8 @@ class CarMove : public Component {
 
   /// Throws a traffic car off the road.
   void ExplodeCar();
-  /// Flips the car over on the spot.
-  void CarExplode();
+  /// Flips the car over on the spot; then, for `stunAfterFlip` seconds, it stays stunned.
+  void CarExplode(float stunAfterFlip = 0);
   void CarSlip();
   void CarLighting(float time);
   void CarVertigo(float time);
@@ -122,7 +122,7 @@ class CarMove : public Component {
   // car_reactions.cpp
   void Halt(Routine reaction, std::string_view name);
   Routine IECheckExplodeCarEnd();
-  Routine IECarExplode();
+  Routine IECarExplode(float stunAfterFlip);
   Routine IECarSlip();
   Routine IECarVertigo(float vertigoTime);
 

@@ -63,14 +63,14 @@ void CarMove::Halt(Routine reaction, std::string_view name) {
   StartRoutine(std::move(reaction), std::string(name));
 }
 
-void CarMove::CarExplode() {
+void CarMove::CarExplode(float stunAfterFlip) {
   if (!Object().ActiveInHierarchy()) return;
-  Halt(IECarExplode(), "IECarExplode");
+  Halt(IECarExplode(stunAfterFlip), "IECarExplode");
   Service<RaceEffects>().HideSparkAndTrace(*this);
   if (isPlayer) Service<RaceCamera>().Jolt();
 }
 
-Routine CarMove::IECarExplode() {
+Routine CarMove::IECarExplode(float stunAfterFlip) {
   isCarExplode = true;
   const Vec3 origPos = Object().Position();
   const Vec3 origVec = Object().Forward();
@@ -80,6 +80,7 @@ Routine CarMove::IECarExplode() {
   Object().SetRotation(LookRotation(origVec));
   isRunning = true;
   isCarExplode = false;
+  if (stunAfterFlip > 0) CarVertigo(stunAfterFlip);
 }
 
 void CarMove::CarSlip() {

@@ -14,6 +14,7 @@ namespace {
 
 /// Keeps a damaged profile from overflowing the count of coins.
 constexpr int kMostExtraCoins = 100;
+constexpr float kMissileStunBonusSeconds = 1;
 
 }  // namespace
 
@@ -80,7 +81,10 @@ void GameData::ApplyHeroBonus() {
   if (selectedModelType == 2) AddCoinPecent *= 1.1f;
   if (selectedModelType == 3) ShieldTime += 1;
   if (selectedModelType == 4) ShapeTime *= 1.2f;
-  if (selectedModelType == 5) MissileVertigoTime += 1;
+  if (selectedModelType == 5) {
+    MissileVertigoTime += kMissileStunBonusSeconds;
+    PlayerMissileStunAfterFlip = kMissileStunBonusSeconds;
+  }
 }
 
 }  // namespace Marbeck::ScriptsPublic

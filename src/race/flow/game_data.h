@@ -89,6 +89,8 @@ class GameData : public Component, public Registered<GameData> {
   float SpeedUpLightingVertigoTime = 0;
   float TurtleShellVertigoTime = 0;
   float MineVertigoTime = 0;
+  /// How long the player's missile leaves its victim stunned once it has flipped over: the hero's bonus.
+  float PlayerMissileStunAfterFlip = 0;
 
  private:
   void OnCreated() override { RegisterInstance(); }

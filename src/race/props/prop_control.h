@@ -56,7 +56,9 @@ class PropControl : public Component {
   void StartCuttleFish();
 
   // prop_hits.cpp
-  void MissileHit();
+  void MissileHit() { MissileHit(0); }
+  /// The car flips over, and then stays stunned for `stunAfterFlip` seconds.
+  void MissileHit(float stunAfterFlip);
   void FlyBombHit();
   void FireBallHit();
   void MushroomHit();

@@ -19,9 +19,9 @@ constexpr int kBlinkLoops = 6;
 
 }  // namespace
 
-void PropControl::MissileHit() {
+void PropControl::MissileHit(float stunAfterFlip) {
   if (!TakesDisablingHit()) return;
-  carMove->CarExplode();
+  carMove->CarExplode(stunAfterFlip);
   Recover(SoundName::Bomb, PropType::Missile);
 }
 

@@ -47,7 +47,12 @@ void RoadPathManager::Init() {
 bool RoadPathManager::ChooseSource() {
   if (PlayerData::Instance().IsWuJinGameMode()) {
     const auto& courses = WuJingScenepathData::Instance();
-    wujinPathId = Random::Range(1, courses.GetDataRow());
+    const std::vector<int> ids = courses.GetIds();
+    if (ids.empty()) {
+      Log::Error("The endless run has no course.");
+      return false;
+    }
+    wujinPathId = ids[Random::Range(0, static_cast<int>(ids.size()))];
     pathModelName = courses.GetPathModelName(wujinPathId);
     pathId = courses.GetPathID(wujinPathId);
     sceneName = courses.GetSceneName(wujinPathId);

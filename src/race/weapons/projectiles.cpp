@@ -4,6 +4,7 @@
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
 #include "race/cars/car_move.h"
+#include "race/flow/game_data.h"
 #include "race/flow/race_time.h"
 #include "race/presenters/race_hud.h"
 #include "race/props/prop_control.h"
@@ -90,7 +91,7 @@ void MissileBehaviour::Explode() {
     if (car->IsTraffic()) {
       Strike(*car);
     } else if (!IsOwner(*car)) {
-      car->propCon->MissileHit();
+      car->propCon->MissileHit(Owner().isPlayer ? GameData::Instance()->PlayerMissileStunAfterFlip : 0);
       Owner().ReportHit(PropType::Missile);
     }
   }

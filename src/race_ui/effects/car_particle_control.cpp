@@ -65,7 +65,9 @@ void CarParticleControl::PlayParticle(CarParticleType particleType, bool autoSto
   SceneObject* effect = carParticlePool_->Spawn(TemplateOf(particleType));
   if (!effect) return;
   const bool isLifted = particleType == CarParticleType::ShapeSpeedUp && HasHighJets(*Get<CarMove>());
-  effect->SetParent(&Object());  // which makes it grow with the car
+  // As the car's child it takes the car's scale, grown or not, and then grows and shrinks with it.
+  effect->SetParent(&Object());
+  effect->SetLocalScale(kOne);
   effect->SetLocalPosition(CarManager::carBackOffset + kUp * (isLifted ? kHighJetLift : 0));
   effect->SetLocalRotation(kNoRotation);
   effect->Get<ParticleSystem>()->Play();

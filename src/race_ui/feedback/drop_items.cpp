@@ -22,6 +22,9 @@ void RecycleAfter(Tween& animation, SceneObject& item) {
 
 }  // namespace
 
+// The hop and the flight alone move the coin. A second move of its place from the counter back to the start,
+// running beside them and recycling the coin when it ends, would win over the hop and carry the coin from the counter
+// down to the car, and end it 0.6 s in, before it could reach the counter.
 void DropCoinItem::ShowOneAndMoveToBar(Vec3 counter) {
   SceneObject& coin = Object();
   const Vec3 hop{RandomHop(), RandomHop(), 0};

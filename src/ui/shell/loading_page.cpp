@@ -29,6 +29,15 @@ void ReportLoading(std::string_view stage) {
                                                         EnumName(GlobalConst::Instance().SceneName)));
 }
 
+/// A hero lent for a race is the player's for that race only, however it is left.
+void GiveBackLentHero() {
+  if (!GlobalConst::InRace()) return;
+  const int own = std::exchange(GlobalConst::Instance().ownModelWhileLent, 0);
+  if (own == 0) return;
+  PlayerData::Instance().SetSelectModelIsTestDrive(false);
+  PlayerData::Instance().SetSelectedModel(own);
+}
+
 }  // namespace
 
 void LoadingPage::BootOnFirstEntry(SceneType scene) {
@@ -74,11 +83,13 @@ void LoadingPage::LoadScene() {
 }
 
 void LoadingPage::LoadRace() {
+  GiveBackLentHero();
   GlobalConst::Instance().SceneName = SceneType::GameScene;
   LoadScene();
 }
 
 void LoadingPage::LoadLobby(UISceneModuleType module) {
+  GiveBackLentHero();
   GlobalConst::Instance().ShowModuleType = module;
   GlobalConst::Instance().SceneName = SceneType::UIScene;
   LoadScene();
