@@ -24,10 +24,19 @@ struct VelmoraPaymentResult {
   std::string Message;
 };
 
+/// How the server answered a change of the wallet.
+struct WalletChangeAnswer {
+  /// The new balance, once the change is applied.
+  std::optional<int> balance;
+  /// The server's error code, when it refused the change.
+  std::string refusal;
+};
+
 /// Creates payments and talks to the server's jewel wallet, of which the profile's jewel count is only a copy.
 class VelmoraPaymentClient : public Component {
  public:
   using WalletBalanceCallback = std::function<void(bool success, int balance)>;
+  using WalletChangeCallback = std::function<void(const WalletChangeAnswer& answer)>;
 
   static VelmoraPaymentClient& GetOrCreate();
 
@@ -44,6 +53,9 @@ class VelmoraPaymentClient : public Component {
   /// `action` is "add" or "deduct".
   void ChangeWalletToLocal(std::string action, int amount, std::string bizNo, std::string subject,
                            const Referable* owner = nullptr, WalletBalanceCallback callback = {});
+  /// The same, telling the server's refusal from a change that got no answer.
+  void ChangeWalletWithAnswer(std::string action, int amount, std::string bizNo, std::string subject,
+                              const Referable* owner, WalletChangeCallback callback);
   void RefreshWalletBalanceToLocal(const Referable* owner = nullptr, WalletBalanceCallback callback = {});
   /// Reads the balance until it has grown or the time is up, then ends the checkout.
   void PollWalletBalanceToLocal();
@@ -55,7 +67,7 @@ class VelmoraPaymentClient : public Component {
   static void ApplyWalletBalance(int balance);
 
  private:
-  static Task<std::optional<int>> ChangeWallet(std::string action, int amount, std::string bizNo, std::string subject);
+  static Task<WalletChangeAnswer> ChangeWallet(std::string action, int amount, std::string bizNo, std::string subject);
   static Task<std::optional<int>> ReadWallet();
   static Routine IEPoll();
 };
