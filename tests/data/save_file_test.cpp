@@ -24,8 +24,8 @@ class SaveFile : public RuntimeTest {
  protected:
   static PlayerData& Profile() { return PlayerData::Instance(); }
 
-  static int CoinsInFile() {
-    return Json::Parse(DesCode::ReadFile("PlayerData").value_or("")).value_or(Json())["Item"]["Coin"].AsInt(-1);
+  static int CoinsInFile(std::string_view fileName = "PlayerData") {
+    return Json::Parse(DesCode::ReadFile(fileName).value_or("")).value_or(Json())["Item"]["Coin"].AsInt(-1);
   }
 
   /// Runs the command in the data folder, with the key "test-dev" that the fixture's device id gives.
@@ -80,6 +80,29 @@ TEST_F(SaveFile, AnUnreadableOneIsKeptAsideAndReset) {
     EXPECT_EQ(DataFolder::Read("PlayerData.unreadable"), line + "\n");
     DataFolder::Remove("PlayerData.unreadable");
   }
+}
+
+// The three accounts' files share one name.
+TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
+  constexpr std::string_view kShared = "PlayerData_a_b_x_com";
+  const int defaultCoins = Profile().GetItemNum(ItemType::Coin);
+  DesCode::WriteFile(kShared, R"({"Item":{"Coin":77}})");
+  Profile().SwitchToAccount("a.b@x.com");
+  EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), 77) << "a file from before files named their account";
+  Profile().SwitchToGuest();
+
+  Profile().SwitchToAccount("a_b@x.com");
+  EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), defaultCoins);
+  EXPECT_EQ(CoinsInFile(fmt::format("{}.unreadable", kShared)), 77);
+  Profile().SetItemNum(ItemType::Coin, 12);
+
+  Profile().SwitchToAccount("a+b@x.com");
+  EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), defaultCoins);
+  EXPECT_EQ(CoinsInFile(fmt::format("{}.unreadable2", kShared)), 12);
+  Profile().SetItemNum(ItemType::Coin, 34);
+  Profile().SwitchToAccount("A+B@X.COM");
+  EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), 34);
+  EXPECT_THAT(Profile().ExportJson(), testing::Not(HasSubstr("x.com"))) << "the account stays out of the cloud copy";
 }
 
 TEST_F(SaveFile, AFailedEnciphermentKeepsTheOldFile) {

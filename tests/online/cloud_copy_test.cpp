@@ -1,7 +1,9 @@
+#include "data/tools/des_code.h"
 #include "online/cloud/velmora_user_data_client.h"
 #include "online/commerce/purchase_redirector.h"
 #include "online/commerce/velmora_payment_client.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "tests/online/online_test.h"
 
 namespace Marbeck {
@@ -22,6 +24,14 @@ class CloudCopy : public OnlineTest {
   }
 
   std::size_t Uploads() { return line.Requests(kWriteRoute).size(); }
+
+  /// As the settings box does it.
+  static void LogOut() {
+    Profile().SaveData();
+    VelmoraUserDataClient::SendFinalCopy();
+    VelmoraAuthSession::Clear();
+    Profile().SwitchToGuest();
+  }
 };
 
 TEST_F(CloudCopy, TwoDevicesFollowEachOther) {
@@ -213,6 +223,57 @@ TEST_F(CloudCopy, AnAnswerForThePreviousAccountIsDropped) {
   line.Mend();
   PlayUntil([&] { return !IsRunning(sync); });
   EXPECT_NE(Coins(), 111);
+}
+
+// Their save files have one name, which keeps only letters and digits.
+TEST_F(CloudCopy, AccountsWhoseSaveFilesShareANameKeepTheirOwnProgress) {
+  constexpr const char* kDotted = "a.b@x.com";
+  constexpr const char* kUnderscored = "a_b@x.com";
+  LogIn(kDotted);
+  Sync();
+  SetCoins(77777);
+  Play(5);
+  ASSERT_EQ(CloudCoins(), 77777);
+  LogOut();
+
+  LogIn(kUnderscored);
+  EXPECT_NE(Coins(), 77777);
+  Sync();
+  EXPECT_NE(Coins(), 77777);
+  Play(5);
+  EXPECT_NE(CloudCoins(), 77777);
+  SetCoins(12345);
+  Play(5);
+  ASSERT_EQ(CloudCoins(), 12345);
+  LogOut();
+
+  LogIn(kDotted);
+  Sync();
+  EXPECT_EQ(Coins(), 77777);
+  Play(5);
+  EXPECT_EQ(CloudCoins(), 77777);
+}
+
+TEST_F(CloudCopy, AnOlderSaveFileKeepsItsUnsentProgress) {
+  StartWith(1);
+  line.Break(kWriteRoute, {Kind::Answer, 500});
+  SetCoins(2);
+  Play(3);
+  const std::string file = Profile().GetDataFileName();
+  Crash();
+  // As older versions left them: a file that names no account, and its fingerprints kept under the file's name.
+  auto& preferences = Service<Preferences>();
+  const std::string accountKey = fmt::format("VelmoraUserData.CopiesOf.{}", kAnn);
+  preferences.SetString("VelmoraUserData.KnownCopies." + file, preferences.GetString(accountKey));
+  preferences.DeleteKey(accountKey);
+  preferences.Save();
+  DesCode::WriteFile(file, R"({"Item":{"Coin":2}})");
+
+  line.Mend();
+  Sync();
+  EXPECT_EQ(Coins(), 2);
+  Play(3);
+  EXPECT_EQ(CloudCoins(), 2);
 }
 
 TEST(CloudAnswer, TellsACopyFromNoCopyFromAnUnreadableAnswer) {

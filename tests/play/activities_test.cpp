@@ -157,6 +157,31 @@ TEST_F(Activities, TheWheelPaysWhatItsPointerShows) {
   EXPECT_TRUE(Shows("Starting !"));
 }
 
+TEST_F(Activities, DiamondsWonWhileTheWalletIsUnreachableArriveOnceAfterARestart) {
+  Configure("Data/TurnplateJsonData", R"({"NoMoneyProbability": [0, 0, 1], "IntervalTime": "0", "TotalTime": 2})");
+  EnterLobby(R"({"Item": {"Coin": 0, "Score": 20000}, "SignInTimes": 2, "LastSignInDate": "2024-12-30 20:00:00"})");
+  Player().SetModelState({101, 201});
+  Service<OnlineSettings>().BaseUrl = "http://127.0.0.1:1";
+  SignInIfOffered();
+  Open(Turnplate);
+  Tap("StartButton");
+  Until(TurnplateAward);
+  Tap("GetButton");
+  ReturnToLobby();
+  Open(Achievement);
+  ForceClick(Achievement, "AchievementItem3/NowGet/GetButton");
+  Wait(1);
+  EXPECT_EQ(Count(Jewel), 0);
+  EXPECT_EQ(Count(Coin), 500 + 200);
+  EXPECT_EQ(Player().GetSignInTimes(), 3);
+
+  RestartKeepingTheClock();
+  EXPECT_EQ(Count(Jewel), 30 + 30 + 20);
+  ReenterLobby();
+  RestartKeepingTheClock();
+  EXPECT_EQ(Count(Jewel), 30 + 30 + 20);
+}
+
 TEST_F(Activities, PhoneCreditAsksForElevenDigits) {
   Configure("Data/TurnplateData",
             ReplaceAll(Assets::ReadText("Data/TurnplateData").value(), "Coins,Coin,300", "Credit,HuaFei,2"));

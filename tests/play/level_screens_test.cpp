@@ -175,6 +175,7 @@ TEST_F(LevelScreensPlay, TheStarterPackTappedJustBeforeItOpensByItselfClosesBack
   EnterLobby(R"({"CurrentChallengeLevel":20})");
   PayJsonData::Instance().SetLevelLimitActiveState(PayType::NewPlayerGift, true);
   PayJsonData::Instance().SetParameterA(PayType::NewPlayerGift, 0);
+  PayJsonData::Instance().SetUsePropsState(PayType::NewPlayerGift, true);  // or it couldn't be bought
   Tap("LevelGameButton");
   ASSERT_EQ(AutoGiftChecker::iEnterLevelSelectTimes(), 0) << "the map's own gift came before the tap";
   driver->Tap(Driver::Locate("NewPlayerGiftButton").value());

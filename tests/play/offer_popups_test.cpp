@@ -92,13 +92,14 @@ TEST_F(OfferPopups, TheDiscountGiftComesBackFromTheShopAndLeadsOnOnlyWhenBought)
   EXPECT_FALSE(AutoGiftChecker::CTypeGiftBagEnabled());
 }
 
-TEST_F(OfferPopups, TheLevelBoxOpensTheGiftsOfItsEditionOneAfterAnother) {
+/// The month card and, in `Mirtane`, the starter pack are sold for money alone, which buys only diamonds.
+TEST_F(OfferPopups, TheLevelBoxOpensTheGiftsOfItsEditionOneAfterAnotherButNoneThatCantBeBought) {
   using enum PayVersionItemType;
   const std::pair<PayVersionItemType, std::vector<UISceneModuleType>> cases[] = {
-      {LiBaoBai, {MonthCardGift, DiscountGift}},
-      {LiBaoHei, {MonthCardGift, DiscountGift}},
-      {QuorvanTuiGuang, {MonthCardGift, DiscountGift}},
-      {Mirtane, {NewPlayerGift}},
+      {LiBaoBai, {DiscountGift}},
+      {LiBaoHei, {DiscountGift}},
+      {QuorvanTuiGuang, {DiscountGift}},
+      {Mirtane, {}},
       {ShenHe, {}},
       {QuorvanShenHe, {}},
       {Telvoss, {}},
@@ -174,6 +175,7 @@ TEST_F(OfferPopups, EachScreenOpensItsFirstDueGift) {
        {PayType::NewPlayerGift, PayType::MultiCoin, PayType::CharactersGift, PayType::MirtaneGift}) {
     PayJsonData::Instance().SetLevelLimitActiveState(offer, true);
     PayJsonData::Instance().SetParameterA(offer, 1);
+    PayJsonData::Instance().SetUsePropsState(offer, true);  // or it couldn't be bought
   }
   const auto opened = [this](void (*enter)()) {
     enter();

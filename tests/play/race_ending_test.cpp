@@ -123,20 +123,16 @@ TEST_F(RaceEnding, TheLastLevelStaysTheFrontier) {
   EXPECT_EQ(Player().GetCurrentChallengeLevel(), 40);
 }
 
-TEST_F(RaceEnding, BagsFollowTheStarsAndSellNothing) {
+/// The bags are sold for money alone, which buys only diamonds, so the host's switches bring none of them.
+TEST_F(RaceEnding, NoBagThatCantBeBoughtFollowsTheStars) {
   Start(1, 1);
   PlatformSetting::Instance()->isATypeBag = PlatformSetting::Instance()->isBTypeBag = true;
   Win();
   Until(GamePassedGfit);
   for (int tap = 0; tap < 3; ++tap) Tap("GetButton");
-  EXPECT_TRUE(Shows("Legend Pack"));
-  Tap("GetButton");
-  EXPECT_FALSE(CanTap("GetButton"));
-  Tap("CloseButton");
-  EXPECT_TRUE(Shows("Champion Pack"));
-  Tap("CancelButton");
 
   Until(GameEndingScore);
+  EXPECT_FALSE(Shows("Legend Pack") || Shows("Champion Pack"));
   EXPECT_TRUE(CanTap("NextButton"));
   EXPECT_EQ(CoinsEarned(), 100 + 20);
   EXPECT_THAT(driver->Urls(), testing::IsEmpty());

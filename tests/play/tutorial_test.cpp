@@ -142,7 +142,6 @@ TEST_F(Tutorial, TheFirstTimeOutTeachesTheRevive) {
 TEST_F(Tutorial, TheResultBoxLessonWaitsForARaceWithAResultBox) {
   EnterLobby(R"({"UIGuide":{"GameEndingScoreNextGuide":true}})");
   ASSERT_TRUE(ShowSample(GamePassedGfit));
-  Until(GamePassedGfit);
   for (int bag = 0; bag < 3 && CurrentModule() == GamePassedGfit; ++bag) Tap("CloseButton");
   Wait(0.5);
   EXPECT_EQ(CurrentModule(), MainInterface);

@@ -32,12 +32,14 @@ void SetEdition(PayVersionItemType edition) {
 
 class AutoGifts : public RuntimeTest {
  protected:
-  /// A fresh start at which every gift is due at its first entry.
+  /// A fresh start at which every gift is due at its first entry, each priced in diamonds so that it can be bought.
   void MakeEveryGiftDue(bool hasMetHeroes = true, bool hasEndedTutorial = true) {
     CrashAndRestart();
     Scene::Create("PlatformSetting").Add<PlatformSetting>();
     for (const PayType offer : kOffers) {
       Offers().SetIsActivedState(offer, true);
+      Offers().SetUsePropsState(offer, true);
+      Offers().SetPropsCost(offer, "2*100");
       Offers().SetLevelLimitActiveState(offer, true);
       Offers().SetMinLevelToShow(offer, kOpenLevel);
       Offers().SetParameterA(offer, 3);
@@ -98,8 +100,10 @@ TEST_F(AutoGifts, EachConditionWithholdsItsOwnGifts) {
       {"an unlisted day", [] { Player().SetSignInTimes(2); }, {HuiKuiBigGift}},
       {"a day after the seventh", [] { Player().SetSignInTimes(12); }, {}},
       {"offers switched off",
-       [] { std::ranges::for_each(kOffers, [](PayType offer) { Offers().SetIsActivedState(offer, false); }); },
-       {OneKeyToFullLevel, HuiKuiBigGift}},
+       [] { std::ranges::for_each(kOffers, [](PayType offer) { Offers().SetIsActivedState(offer, false); }); }, all},
+      {"offers sold only for money",
+       [] { std::ranges::for_each(kOffers, [](PayType offer) { Offers().SetUsePropsState(offer, false); }); },
+       {DoubleCoin, HuiKuiBigGift, NewPlayerGift}},
       {"a date limit at most",
        [] { std::ranges::for_each(kOffers, [](PayType offer) { Offers().SetLevelLimitActiveState(offer, false); }); },
        {DoubleCoin, OneKeyToFullLevel, ZeranJiaZhu, ZeranZhaohuan, NewPlayerGift}},

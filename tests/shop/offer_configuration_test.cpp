@@ -11,6 +11,7 @@
 namespace Marbeck {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -102,9 +103,9 @@ TEST_F(OfferConfiguration, ABadUpdateWritesNothing) {
 
 TEST_F(OfferConfiguration, ALevelCarriesAGiftWhileItIsOfferedAndNotTaken) {
   Provide<LevelGiftOffers, OfferedLevelGifts>();
-  LoadLocalCopy(
-      R"({"InnerGameGift":{"LevelToShow":"3*1|7*x"},"FreeInnerGameGift":{"Active":false,"LevelToShow":"3*1"},)"
-      R"("RewardsGift3Stars":{"LevelToShow":"3*1"}})");
+  LoadLocalCopy(R"({"InnerGameGift":{"LevelToShow":"3*1|7*x","UseProps":true,"PropsCost":"2*100"},)"
+                R"("FreeInnerGameGift":{"Active":false,"LevelToShow":"3*1"},)"
+                R"("RewardsGift3Stars":{"LevelToShow":"3*1","UseProps":true,"PropsCost":"2*100"}})");
   const LevelData& levels = LevelData::Instance();
   EXPECT_TRUE(levels.GetYizeGiftState(3));
   EXPECT_FALSE(levels.GetYizeGiftState(1));
@@ -113,6 +114,12 @@ TEST_F(OfferConfiguration, ALevelCarriesAGiftWhileItIsOfferedAndNotTaken) {
   EXPECT_FALSE(levels.GetYizeGiftState(3));
   EXPECT_TRUE(levels.GetYizeGiftState(7));
   EXPECT_TRUE(levels.GetPassGameGiftState(3));
+
+  for (const PayType offer : {PayType::InnerGameGift, PayType::RewardsGift3Stars}) {
+    offers.SetUsePropsState(offer, false);
+  }
+  EXPECT_FALSE(levels.GetYizeGiftState(7)) << "sold only for money";
+  EXPECT_FALSE(levels.GetPassGameGiftState(3)) << "sold only for money";
 }
 
 TEST_F(OfferConfiguration, ShopRowsAndPricesComeFromTheirOffer) {
@@ -127,17 +134,25 @@ TEST_F(OfferConfiguration, ShopRowsAndPricesComeFromTheirOffer) {
   EXPECT_FALSE(CommerceRules::UsesDiamondCost(PayType::JewelGift));
 }
 
-TEST_F(OfferConfiguration, InTheDefaultEditionNoCashOfferOpensByItself) {
-  std::vector<PayType> checked;
-  for (const auto& [offer, name] : EnumMembers<PayType>()) {
-    const bool isPaidInCash = !offers.GetUsePropsState(offer) && PayData::Instance().GetCost(offer) > 0;
-    if (!isPaidInCash || offer == PayType::Jewel20Gift || offer == PayType::JewelGift) continue;
-    checked.push_back(offer);
-    EXPECT_FALSE(offers.GetLevelLimitActiveState(offer) || offers.GetDateLimitActiveState(offer)) << name;
-    EXPECT_THAT(offers.GetLevelsArrayToShow(offer), IsEmpty()) << name;
+TEST_F(OfferConfiguration, InNoEditionDoesAnOfferThatCantBeBoughtOpenByItself) {
+  for (const auto& [edition, editionName] : EnumMembers<PayVersionItemType>()) {
+    offers.InitData(editionName);
+    std::vector<PayType> unsold;
+    for (const auto& [offer, name] : EnumMembers<PayType>()) {
+      if (CommerceRules::CanBeBought(offer)) continue;
+      SCOPED_TRACE(fmt::format("{} of {}", name, editionName));
+      unsold.push_back(offer);
+      EXPECT_FALSE(offers.GetLevelLimitActiveState(offer) || offers.GetDateLimitActiveState(offer));
+      EXPECT_THAT(offers.GetLevelsArrayToShow(offer), IsEmpty());
+    }
+    EXPECT_THAT(unsold, IsSupersetOf({PayType::NewPlayerGift, PayType::MultiCoin, PayType::MirtaneGift,
+                                      PayType::InnerGameGift, PayType::RewardsGift3Stars, PayType::RemoveAds}))
+        << editionName;
+    for (const PayType sold : {PayType::JewelGift, PayType::Jewel20Gift, PayType::PowerGift, PayType::CoinGift,
+                               PayType::CharactersGift, PayType::FreeInnerGameGift}) {
+      EXPECT_THAT(unsold, Not(Contains(sold))) << editionName;
+    }
   }
-  EXPECT_THAT(checked, IsSupersetOf({PayType::NewPlayerGift, PayType::MultiCoin, PayType::MirtaneGift,
-                                     PayType::InnerGameGift, PayType::RewardsGift3Stars, PayType::RemoveAds}));
 }
 
 }  // namespace

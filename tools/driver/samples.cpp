@@ -43,7 +43,7 @@ void WinWithThreeStars() {
   GameData::Instance()->StarCount = 3;
 }
 
-/// Star rewards in a race; the lobby has none, so there it is the first level's bag.
+/// Star rewards in a race; the lobby has none, so there it is the first level's bag, where one is for sale.
 void PreparePassedGift() {
   if (GlobalConst::InRace()) {
     WinWithThreeStars();

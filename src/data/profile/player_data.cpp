@@ -32,7 +32,8 @@ void Report(AchievementType type, int amount) {
 }  // namespace
 
 PlayerData::PlayerData() {
-  InitData(GetDataFileNameForAccount(Service<ProfileAccount>().Account()));
+  const std::string account = Service<ProfileAccount>().Account();
+  InitData(GetDataFileNameForAccount(account), account);
 }
 
 bool PlayerData::ImportJson(std::string_view json) {
@@ -53,10 +54,10 @@ bool PlayerData::ImportJson(std::string_view json) {
 }
 
 void PlayerData::SwitchToAccount(std::string_view account) {
+  if (IsOpenFor(account)) return;
   const std::string fileName = GetDataFileNameForAccount(account);
-  if (fileName == GetDataFileName()) return;
   SaveLocalDataOnly();
-  InitData(fileName);
+  InitData(fileName, account);
   Log::Info("[VelmoraAuth] PlayerData switched. file={}", fileName);
   ProfileReplacedEvent.Raise();
 }

@@ -17,8 +17,11 @@ class ProfileAccount {
   virtual std::string Account() { return {}; }
   virtual void QueueSaveCurrentPlayerData() {}
   virtual void FlushSaveCurrentPlayerData() {}
-  /// A missing or unreadable file was filled from the template. The profile may still be under construction.
-  virtual void SaveFileReset(const std::string& /*fileName*/) {}
+  // The profile may still be under construction when these are called.
+  /// The account's file was missing, unreadable or another account's, and has been filled from the template.
+  virtual void SaveFileReset(const std::string& /*account*/) {}
+  /// A file written before files named their account now belongs to this one.
+  virtual void SaveFileClaimed(const std::string& /*fileName*/, const std::string& /*account*/) {}
 };
 
 /// What the profile tells the achievement bookkeeping.

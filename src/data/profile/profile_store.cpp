@@ -10,9 +10,13 @@
 #include "platform/storage/data_folder.h"
 #include "platform/text/date_time.h"
 #include "platform/text/json_tree.h"
+#include "platform/text/strings.h"
 
 namespace Marbeck::ScriptsData {
 namespace {
+
+// Kept in the file only, so that no upload carries it.
+constexpr std::string_view kOwnerMember = "OwnerAccount";
 
 Json ObjectOrEmpty(std::string_view text) {
   Json parsed = JsonTree::Read(text);
@@ -40,18 +44,49 @@ std::string ProfileStore::GetDefaultDataTemplateText() {
   return Assets::ReadText("Data/PlayerData").value_or("{}");
 }
 
-void ProfileStore::InitData(std::string_view fileName) {
+void ProfileStore::InitData(std::string_view fileName, std::string_view account) {
   DataFileName = fileName;
+  owner_ = ToLower(account);
   const std::string templateText = GetDefaultDataTemplateText();
   originalFileJsonData = ObjectOrEmpty(templateText);
   if (FileTool::IsFileExists(DataFileName)) {
-    jsonData = JsonTree::Read(DesCode::ReadFile(DataFileName).value_or(""));
-    if (jsonData.IsObject()) return;
+    if (TakeFile()) return;
     DataFolder::SetAside(DataFileName);
   }
   jsonData = originalFileJsonData;
-  DesCode::WriteFile(DataFileName, templateText);
-  Service<ProfileAccount>().SaveFileReset(DataFileName);
+  DesCode::WriteFile(DataFileName, owner_.empty() ? templateText : FileText());
+  Service<ProfileAccount>().SaveFileReset(owner_);
+}
+
+bool ProfileStore::IsOpenFor(std::string_view account) const {
+  return DataFileName == GetDataFileNameForAccount(account) && owner_ == ToLower(account);
+}
+
+/// Several accounts can share a file name. A file from before files named their account belongs to whoever opens it
+/// first.
+bool ProfileStore::TakeFile() {
+  Json stored = JsonTree::Read(DesCode::ReadFile(DataFileName).value_or(""));
+  if (!stored.IsObject()) return false;
+  const Json* owner = stored.Find(kOwnerMember);
+  if (owner && *owner != Json(owner_)) {
+    Log::Warning("[PlayerData] {} belongs to another account.", DataFileName);
+    return false;
+  }
+  const bool claimed = !owner && !owner_.empty();
+  stored.Erase(kOwnerMember);
+  jsonData = std::move(stored);
+  if (!claimed) return true;
+  SaveLocalDataOnly();
+  Service<ProfileAccount>().SaveFileClaimed(DataFileName, owner_);
+  return true;
+}
+
+std::string ProfileStore::FileText() {
+  if (owner_.empty()) return ExportJson();
+  jsonData.Set(kOwnerMember, owner_);
+  std::string text = ExportJson();
+  jsonData.Erase(kOwnerMember);
+  return text;
 }
 
 void ProfileStore::Adopt(Json profile) {
@@ -76,7 +111,7 @@ void ProfileStore::SetProperty(std::string_view keyName, std::string_view second
 }
 
 void ProfileStore::SaveLocalDataOnly() {
-  DesCode::WriteFile(DataFileName, ExportJson());
+  DesCode::WriteFile(DataFileName, FileText());
 }
 
 void ProfileStore::SaveData() {

@@ -33,9 +33,11 @@ class ProfileStore {
   static std::string SanitizeAccountForFileName(std::string_view account);
   static std::string GetDefaultDataTemplateText();
 
-  /// Loads the file. One that is missing is made from the template; one that can't be read is first set aside.
-  void InitData(std::string_view fileName);
+  /// Loads the account's file. One that is missing is made from the template; one that can't be read, or that belongs
+  /// to another account, is first set aside.
+  void InitData(std::string_view fileName, std::string_view account = {});
   const std::string& GetDataFileName() const { return DataFileName; }
+  bool IsOpenFor(std::string_view account) const;
 
   // A missing value is filled in from the template; one that the template lacks too is null.
   Json GetProperty(std::string_view keyName);
@@ -89,8 +91,12 @@ class ProfileStore {
   const Json& Repair(ProfileKey key);
   /// The object that holds the key; a nested one that is missing or damaged is restored first.
   Json& ParentOf(ProfileKey key);
+  bool TakeFile();
+  std::string FileText();
 
   std::string DataFileName;
+  /// The account that the file belongs to, lower-cased; empty for the guest.
+  std::string owner_;
   Json jsonData;
   Json originalFileJsonData;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/profile/profile_store.h"
 #include "platform/core/json.h"
 #include "platform/core/service.h"
 #include "platform/storage/preferences.h"
@@ -14,12 +13,14 @@
 namespace Marbeck::ScriptsPublic {
 namespace {
 
-constexpr std::string_view kKeyPrefix = "VelmoraUserData.KnownCopies.";
+constexpr std::string_view kKeyPrefix = "VelmoraUserData.CopiesOf.";
+// Where the fingerprints were kept while accounts that share a save file name shared them too.
+constexpr std::string_view kFileKeyPrefix = "VelmoraUserData.KnownCopies.";
 // An upload that was given up on may still be carried out by the server after a later one.
 constexpr std::size_t kStragglersKept = 16;
 
-std::string KeyFor(std::string_view dataFileName) {
-  return fmt::format("{}{}", kKeyPrefix, dataFileName);
+std::string KeyFor(std::string_view account) {
+  return fmt::format("{}{}", kKeyPrefix, ToLower(account));
 }
 
 /// The same text however a server orders the members or spells the numbers.
@@ -43,17 +44,26 @@ std::uint64_t Fnv1a(std::string_view text) {
 
 }  // namespace
 
-KnownCopies::KnownCopies(std::string account)
-    : account_(std::move(account)), key_(KeyFor(ProfileStore::GetDataFileNameForAccount(account_))) {
+KnownCopies::KnownCopies(std::string account) : account_(std::move(account)), key_(KeyFor(account_)) {
   const std::string stored = Service<Preferences>().GetString(key_);
   const auto fingerprints = Split(stored, '|');
   lastRead_ = fingerprints.front();
   sent_.assign(fingerprints.begin() + 1, fingerprints.end());
 }
 
-void KnownCopies::Forget(std::string_view dataFileName) {
-  Service<Preferences>().DeleteKey(KeyFor(dataFileName));
+void KnownCopies::Forget(std::string_view account) {
+  Service<Preferences>().DeleteKey(KeyFor(account));
   Service<Preferences>().Save();
+}
+
+void KnownCopies::TakeOver(std::string_view dataFileName, std::string_view account) {
+  auto& preferences = Service<Preferences>();
+  const std::string fileKey = fmt::format("{}{}", kFileKeyPrefix, dataFileName);
+  const std::string stored = preferences.GetString(fileKey);
+  if (stored.empty()) return;
+  preferences.SetString(KeyFor(account), stored);
+  preferences.DeleteKey(fileKey);
+  preferences.Save();
 }
 
 bool KnownCopies::Contains(const Json& copy) const {
@@ -74,7 +84,7 @@ void KnownCopies::NoteRead(const Json& copy) {
   Save();
 }
 
-// Two accounts can share a file name, so the account is part of the fingerprint.
+// The fingerprints taken over from a save file's name may be other accounts' too, so the account is part of each.
 std::string KnownCopies::Fingerprint(const Json& copy) const {
   return fmt::format("{:016x}", Fnv1a(ToLower(account_) + Canonical(copy)));
 }

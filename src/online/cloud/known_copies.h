@@ -14,8 +14,10 @@ class KnownCopies {
  public:
   explicit KnownCopies(std::string account);
 
-  /// For a save file that was started afresh, and so has grown out of nothing.
-  static void Forget(std::string_view dataFileName);
+  /// For an account whose save file was started afresh, and so has grown out of nothing.
+  static void Forget(std::string_view account);
+  /// Gives the account the fingerprints that were kept under the name of a save file it has taken over.
+  static void TakeOver(std::string_view dataFileName, std::string_view account);
 
   bool Contains(const Json& copy) const;
   /// Call it before the upload starts: a copy can reach the server although no answer comes back.

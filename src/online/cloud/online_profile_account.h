@@ -13,7 +13,10 @@ class OnlineProfileAccount : public ProfileAccount {
   std::string Account() override { return VelmoraAuthSession::Account(); }
   void QueueSaveCurrentPlayerData() override { VelmoraUserDataClient::QueueSaveCurrentPlayerData(); }
   void FlushSaveCurrentPlayerData() override { VelmoraUserDataClient::FlushSaveCurrentPlayerData(); }
-  void SaveFileReset(const std::string& fileName) override { KnownCopies::Forget(fileName); }
+  void SaveFileReset(const std::string& account) override { KnownCopies::Forget(account); }
+  void SaveFileClaimed(const std::string& fileName, const std::string& account) override {
+    KnownCopies::TakeOver(fileName, account);
+  }
 };
 
 }  // namespace Marbeck::ScriptsPublic

@@ -159,8 +159,9 @@ VelmoraUserDataClient* VelmoraUserDataClient::ReadyToSave() {
 }
 
 bool VelmoraUserDataClient::AdoptServerCopy(const Json& copy) {
-  KnownCopies known(VelmoraAuthSession::Account());
+  // The profile first: opening an older save file hands its fingerprints over.
   PlayerData& profile = PlayerData::Instance();
+  KnownCopies known(VelmoraAuthSession::Account());
   const bool isOwnCopy = known.Contains(copy);
   const bool keepLocal = isOwnCopy && Json::Parse(profile.ExportJson()) != copy;
   if (!keepLocal && !profile.ImportJson(copy.Dump())) return false;

@@ -1,5 +1,6 @@
 #include "online/commerce/velmora_payment_client.h"
 
+#include <algorithm>
 #include <set>
 
 #include "data/profile/player_data.h"
@@ -9,6 +10,7 @@
 #include "online/account/velmora_auth_session.h"
 #include "online/backend_request.h"
 #include "online/commerce/payment_request.h"
+#include "online/commerce/pending_wallet_grants.h"
 #include "online/commerce/velmora_product_catalog.h"
 #include "online/owned_callback.h"
 #include "platform/core/enum_names.h"
@@ -31,6 +33,8 @@ constexpr double WalletPollSeconds = 90;
 constexpr float WalletPollIntervalSeconds = 3;
 constexpr int kCheckoutFrameRate = 30;
 constexpr int kNoBalance = -1;
+// An expired login, a request that took too long, too many requests: the same request may pass later.
+constexpr int kAskAgainLaterStatuses[] = {401, 408, 429};
 
 /// The flag that allows one checkout at a time.
 struct Checkout {
@@ -147,8 +151,36 @@ HttpRequest ChangeRequest(const WalletChangeRequestBody& body) {
   return JsonRequest("POST", "/api/v1/client/wallet/change", body.ToJson());
 }
 
+bool IsGrant(const WalletChangeRequestBody& body) {
+  return body.action == "add";
+}
+
+/// The server refused the request in words of its own, and would refuse it again.
+bool IsRefusal(const HttpResponse& response) {
+  const bool clientFault = response.code >= 400 && response.code < 500;
+  return clientFault && std::ranges::count(kAskAgainLaterStatuses, response.code) == 0 &&
+         VelmoraAuthResponseParser::TryParseError(response.body).has_value();
+}
+
+// Only grants are sent again: a spend that got no answer is the player's to try again.
+void NoteSending(const WalletChangeRequestBody& body, int amount) {
+  if (!IsGrant(body)) return;
+  Service<PendingWalletGrants>().NoteSending(body.account,
+                                             {.bizNo = body.biz_no, .amount = amount, .subject = body.subject});
+}
+
+void NoteAnswered(const WalletChangeRequestBody& body, const HttpResponse& response) {
+  if (!IsGrant(body)) return;
+  const bool applied = BalanceIn(response).has_value();
+  const bool refused = !applied && IsRefusal(response);
+  if (refused) Log::Warning("[VelmoraPayment] Wallet grant refused and dropped. bizNo={}", body.biz_no);
+  if (!applied && !refused) Log::Info("[VelmoraPayment] Wallet grant kept to be sent again. bizNo={}", body.biz_no);
+  Service<PendingWalletGrants>().NoteAnswered(body.account, body.biz_no, applied || refused);
+}
+
 /// The new balance, taken into the profile, or none and the server's reason.
 WalletChangeAnswer ApplyChange(const WalletChangeRequestBody& body, int amount, const HttpResponse& response) {
+  NoteAnswered(body, response);
   const std::string change = fmt::format("action={} amount={} bizNo={}", body.action, amount, body.biz_no);
   const auto balance = BalanceIn(response);
   if (!balance) {
@@ -167,6 +199,7 @@ WalletChangeAnswer ChangeWalletBlocking(std::string action, int amount, std::str
   if (!body) return {};
   HttpRequest request = ChangeRequest(*body);
   request.timeout = QuitRequestTimeout;
+  NoteSending(*body, amount);
   return ApplyChange(*body, amount, Service<Http>().SendBlocking(std::move(request)));
 }
 
@@ -235,7 +268,7 @@ void VelmoraPaymentClient::ChangeWalletWithAnswer(std::string action, int amount
 }
 
 void VelmoraPaymentClient::RefreshWalletBalanceToLocal(const Referable* owner, WalletBalanceCallback callback) {
-  StartRoutine(Report(ReadWallet(), OwnedBy(owner, std::move(callback))));
+  StartRoutine(Report(ResendGrantsAndReadWallet(), OwnedBy(owner, std::move(callback))));
 }
 
 void VelmoraPaymentClient::PollWalletBalanceToLocal() {
@@ -264,6 +297,7 @@ Task<WalletChangeAnswer> VelmoraPaymentClient::ChangeWallet(std::string action, 
                                                             std::string subject) {
   const auto body = WalletChange(std::move(action), amount, std::move(bizNo), std::move(subject));
   if (!body) co_return {};
+  NoteSending(*body, amount);
   const HttpResponse response = co_await SendWithTimeout(ChangeRequest(*body));
   co_return ApplyChange(*body, amount, response);
 }
@@ -282,6 +316,22 @@ Task<std::optional<int>> VelmoraPaymentClient::ReadWallet() {
   if (!balance) Log::Warning("[VelmoraPayment] Refresh wallet failed. {}", DescribeFailure(response, token));
   if (!balance || !ApplyIfStillLoggedIn(account, *balance)) co_return std::nullopt;
   co_return balance;
+}
+
+Task<std::optional<int>> VelmoraPaymentClient::ResendGrantsAndReadWallet() {
+  co_await ResendPendingGrants();
+  co_return co_await ReadWallet();
+}
+
+// One at a time and in order, so that the balances arrive in the order the server took the grants.
+Routine VelmoraPaymentClient::ResendPendingGrants() {
+  const std::string account = VelmoraAuthSession::Account();
+  for (const WalletGrant& grant : Service<PendingWalletGrants>().Waiting(account)) {
+    if (VelmoraAuthSession::Account() != account) co_return;
+    Log::Info("[VelmoraPayment] Sending a kept wallet grant again. bizNo={} amount={}", grant.bizNo, grant.amount);
+    // While the line is down, the others would only wait as long for nothing.
+    if (!(co_await ChangeWallet("add", grant.amount, grant.bizNo, grant.subject)).balance) co_return;
+  }
 }
 
 Routine VelmoraPaymentClient::IEPoll() {

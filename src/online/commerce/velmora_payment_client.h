@@ -50,12 +50,14 @@ class VelmoraPaymentClient : public Component {
 
   // These three run on the client itself, so that hiding a box or changing the scene doesn't drop them. A callback is
   // skipped once its `owner`, if given, is gone. An answer that arrives after the account has changed is a failure.
-  /// `action` is "add" or "deduct".
+  /// `action` is "add" or "deduct". An "add" that the server neither applies nor refuses is kept for its account, and
+  /// sent again at the next refresh of the wallet; its callback is still told of the failure.
   void ChangeWalletToLocal(std::string action, int amount, std::string bizNo, std::string subject,
                            const Referable* owner = nullptr, WalletBalanceCallback callback = {});
   /// The same, telling the server's refusal from a change that got no answer.
   void ChangeWalletWithAnswer(std::string action, int amount, std::string bizNo, std::string subject,
                               const Referable* owner, WalletChangeCallback callback);
+  /// Sends the kept grants again first.
   void RefreshWalletBalanceToLocal(const Referable* owner = nullptr, WalletBalanceCallback callback = {});
   /// Reads the balance until it has grown or the time is up, then ends the checkout.
   void PollWalletBalanceToLocal();
@@ -69,6 +71,9 @@ class VelmoraPaymentClient : public Component {
  private:
   static Task<WalletChangeAnswer> ChangeWallet(std::string action, int amount, std::string bizNo, std::string subject);
   static Task<std::optional<int>> ReadWallet();
+  static Task<std::optional<int>> ResendGrantsAndReadWallet();
+  /// Sends again the grants of the stored account that no answer has settled, with their business numbers.
+  static Routine ResendPendingGrants();
   static Routine IEPoll();
 };
 

@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "race/flow/game_data.h"
 #include "race_ui/ending/game_ending_score_controllor.h"
+#include "shop/offers/commerce_rules.h"
 #include "shop/offers/pay_json_data.h"
 #include "ui/shell/platform_setting.h"
 
@@ -85,11 +86,12 @@ void GamePassedGfitControllor::Show() {
 
 void GamePassedGfitControllor::CollectBags() {
   bagsToCome_.clear();
-  if (HasBTypeBag(iCurLevel)) bagsToCome_.push_back({PayType::RewardsGift5Stars, Event::Gift_5Start});
-  if (HasATypeBag(iCurLevel)) bagsToCome_.push_back({PayType::RewardsGift4Stars, Event::Gift_4Star});
-  if (LevelData::Instance().GetPassGameGiftState(iCurLevel)) {
-    bagsToCome_.push_back({PayType::RewardsGift3Stars, Event::Gift_3Start});
-  }
+  const auto offerIfSold = [this](bool applies, PayType offer, Event event) {
+    if (applies && CommerceRules::CanBeBought(offer)) bagsToCome_.push_back({offer, event});
+  };
+  offerIfSold(HasBTypeBag(iCurLevel), PayType::RewardsGift5Stars, Event::Gift_5Start);
+  offerIfSold(HasATypeBag(iCurLevel), PayType::RewardsGift4Stars, Event::Gift_4Star);
+  offerIfSold(LevelData::Instance().GetPassGameGiftState(iCurLevel), PayType::RewardsGift3Stars, Event::Gift_3Start);
 }
 
 void GamePassedGfitControllor::ShowNextGift() {

@@ -7,6 +7,7 @@
 #include "data/tables/model_data.h"
 #include "online/collect_info_event.h"
 #include "shop/gifts/gift_package_controllor.h"
+#include "shop/offers/commerce_rules.h"
 #include "shop/offers/pay_json_data.h"
 #include "shop/shop_links.h"
 #include "ui/navigation/box_manager.h"
@@ -152,6 +153,8 @@ int AutoGiftChecker::iEnterModelUpgradeTimes() {
 bool AutoGiftChecker::AutoGiftCheck(AutomaticGiftName giftName, int curTimes) {
   if (IsNoAutoGiftVer() || !MeetsOwnConditions(giftName) || !PlayerData::Instance().GetIsUIGuideEnd()) return false;
   const PayType offer = OfferOf(giftName);
+  // A copy of the document that an older version stored, or that the host patched, may still switch it on.
+  if (!CommerceRules::CanBeBought(offer)) return false;
   const bool isAutomatic = Offers().GetLevelLimitActiveState(offer) || Offers().GetDateLimitActiveState(offer);
   return isAutomatic && AutoGiftCheck(Offers().GetParameterA(offer), curTimes);
 }

@@ -3,6 +3,7 @@
 #include "data/profile/player_data.h"
 #include "shop/gifts/auto_gift_checker.h"
 #include "shop/offer_events.h"
+#include "shop/offers/commerce_rules.h"
 #include "shop/shop_links.h"
 #include "ui/global_const.h"
 #include "ui/navigation/box_manager.h"
@@ -22,7 +23,13 @@ bool IsMonthCardOnOffer() {
   PlayerData& profile = PlayerData::Instance();
   return profile.GetIsShowedMonthCardGift() && !profile.GetMonthCardGiftState() &&
          !AutoGiftChecker::IsNoAutoGiftVer() &&
-         PlatformSetting::GetOrCreate().platformType == PlatformItemType::LianTong;
+         PlatformSetting::GetOrCreate().platformType == PlatformItemType::LianTong &&
+         CommerceRules::CanBeBought(PayType::MonthCardGift);
+}
+
+bool IsNewPlayerGiftOnOffer() {
+  return IsEdition(PayVersionItemType::Mirtane) && !PlayerData::Instance().GetHuiKuiMiniGiftState() &&
+         CommerceRules::CanBeBought(PayType::NewPlayerGift);
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ void DelayCheckGiftBag() {
 }
 
 void OpenAfterMonthCard() {
-  if (IsEdition(PayVersionItemType::Mirtane) && !PlayerData::Instance().GetHuiKuiMiniGiftState()) {
+  if (IsNewPlayerGiftOnOffer()) {
     OpenAutomatically(UISceneModuleType::NewPlayerGift, Event::Gift_NewPlayerGet);
   } else if (AutoGiftChecker::CTypeGiftBagEnabled()) {
     OpenAutomatically(UISceneModuleType::DiscountGift, Event::Gift_LimitTime);

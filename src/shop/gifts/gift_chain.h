@@ -2,7 +2,8 @@
 
 #include "data/namespaces.h"
 
-/// The gifts that follow one another over the level box. Each function opens the first one that applies.
+/// The gifts that follow one another over the level box. Each function opens the first one that applies, passing over
+/// an offer that this edition can't sell.
 namespace Marbeck::ScriptsUIScene::GiftChain {
 
 /// The month card's reward, the month card, or else what follows them.

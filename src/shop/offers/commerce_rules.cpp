@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/commerce/velmora_product_catalog.h"
 #include "shop/offers/pay_data.h"
 #include "shop/offers/pay_json_data.h"
 
@@ -27,6 +28,13 @@ bool UsesDiamondCost(PayType payType) {
   if (std::ranges::count(diamondCostPayTypes, payType) > 0) return true;
   auto& offers = PayJsonData::Instance();
   return offers.GetUsePropsState(payType) && offers.GetPropsCostType(payType) == ItemType::Jewel;
+}
+
+bool CanBeBought(PayType payType) {
+  auto& offers = PayJsonData::Instance();
+  if (!offers.GetIsActivedState(payType)) return false;
+  const bool isPaidInMoney = !offers.GetUsePropsState(payType) && PayData::Instance().GetCost(payType) > 0;
+  return !isPaidInMoney || VelmoraProductCatalog::TryGetProductCode(payType).has_value();
 }
 
 }  // namespace Marbeck::ScriptsData::CommerceRules
