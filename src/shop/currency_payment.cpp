@@ -40,13 +40,26 @@ void CurrencyPayment::Pay(PriceOrder order) {
     return onPaid();
   }
   *isRunning_ = true;
-  const auto finish = [isRunning = isRunning_] { *isRunning = false; };
+  const auto finish = [payer = std::weak_ptr(isRunning_)] {
+    if (const auto isRunning = payer.lock()) *isRunning = false;
+  };
   const auto succeed = [finish, onPaid = std::move(onPaid)] {
     finish();
     onPaid();
   };
+  // The profile's count is only a copy, and an edition may top it up: the wallet can still find too few. Then the
+  // player is offered what a short count offers, unless the payer is gone by then.
+  const auto offer = OwnedBy(order.owner, std::function([payer = std::weak_ptr(isRunning_), order] {
+                               if (!payer.expired()) OfferShortfall(order);
+                             }));
+  const auto offerShortfall = [finish, offer] {
+    finish();
+    offer();
+  };
   // The wallet refuses a spend while another runs, and then answers neither way.
-  if (!VelmoraWalletSpend::SpendJewel(amount, order.subject, order.detail, nullptr, succeed, finish)) finish();
+  if (!VelmoraWalletSpend::SpendJewel(amount, order.subject, order.detail, nullptr, succeed, finish, offerShortfall)) {
+    finish();
+  }
 }
 
 bool CurrencyPayment::IsSecondTap() const {

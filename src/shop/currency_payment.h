@@ -53,7 +53,7 @@ class CurrencyPayment {
 
   SecondTap secondTap_;
   double lastPaidAt_ = -std::numeric_limits<double>::infinity();
-  // Shared with the wallet's answer, which may come when the payer is gone.
+  // The wallet's answer may come when the payer is gone, and so holds it weakly.
   std::shared_ptr<bool> isRunning_ = std::make_shared<bool>(false);
 };
 

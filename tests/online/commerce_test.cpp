@@ -149,17 +149,21 @@ TEST_F(Commerce, SpendsGoOneAtATimeAndTheServerDecides) {
   std::string outcomes;
   const auto spend = [&](int amount) {
     return VelmoraWalletSpend::SpendJewel(
-        amount, "Test", "X", nullptr, [&] { outcomes += '+'; }, [&] { outcomes += '-'; });
+        amount, "Test", "X", nullptr, [&] { outcomes += '+'; }, [&] { outcomes += '-'; }, [&] { outcomes += '$'; });
   };
   EXPECT_TRUE(spend(30));
   EXPECT_FALSE(spend(1));
   PlayUntil([&] { return outcomes == "+"; });
   EXPECT_TRUE(spend(30));
-  PlayUntil([&] { return outcomes == "+-"; });
+  PlayUntil([&] { return outcomes == "+$"; });
+  line.Break(kChangeRoute, {Kind::Answer, 503});
+  EXPECT_TRUE(spend(10));
+  PlayUntil([&] { return outcomes == "+$-"; });
+  line.Mend();
   EXPECT_TRUE(spend(0));
-  EXPECT_EQ(outcomes, "+-+");
+  EXPECT_EQ(outcomes, "+$-+");
   EXPECT_EQ(Jewels(), 20);
-  EXPECT_EQ(line.Requests(kChangeRoute).size(), 3u);
+  EXPECT_EQ(line.Requests(kChangeRoute).size(), 4u);
 }
 
 TEST_F(Commerce, AChangeOutlivesTheBoxThatAskedForIt) {

@@ -110,6 +110,16 @@ Routine Report(Task<std::optional<int>> request, VelmoraPaymentClient::WalletBal
   callback(balance.has_value(), balance.value_or(0));
 }
 
+Routine Report(Task<WalletChangeAnswer> request, VelmoraPaymentClient::WalletChangeCallback callback) {
+  callback(co_await request);
+}
+
+/// The error code of an answer that refuses; empty when there is no such answer.
+std::string RefusalIn(const HttpResponse& response) {
+  if (IsRequestOk(response)) return "";
+  return VelmoraAuthResponseParser::TryParseError(response.body).value_or("");
+}
+
 /// The server answers a repeated business number with success too, but adds nothing.
 struct ReportedGrants {
   std::set<std::string> bizNos;
@@ -168,25 +178,25 @@ void NoteAnswered(const WalletChangeRequestBody& body, const HttpResponse& respo
   Service<PendingWalletGrants>().NoteAnswered(body.account, body.biz_no, applied || refused);
 }
 
-/// The new balance, taken into the profile, or none when the server refused.
-std::optional<int> ApplyChange(const WalletChangeRequestBody& body, int amount, const HttpResponse& response) {
+/// The new balance, taken into the profile, or none and the server's reason.
+WalletChangeAnswer ApplyChange(const WalletChangeRequestBody& body, int amount, const HttpResponse& response) {
   NoteAnswered(body, response);
   const std::string change = fmt::format("action={} amount={} bizNo={}", body.action, amount, body.biz_no);
   const auto balance = BalanceIn(response);
   if (!balance) {
     Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", change, DescribeFailureWithBody(response, body.token));
-    return std::nullopt;
+    return {.refusal = RefusalIn(response)};
   }
-  if (!ApplyIfStillLoggedIn(body.account, *balance)) return std::nullopt;
+  if (!ApplyIfStillLoggedIn(body.account, *balance)) return {};
   Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", change, *balance);
   if (body.action == "add") ReportGrant(body.biz_no, amount);
-  return balance;
+  return {.balance = balance};
 }
 
 /// The same as `ChangeWallet`, holding the app until the answer.
-std::optional<int> ChangeWalletBlocking(std::string action, int amount, std::string bizNo, std::string subject) {
+WalletChangeAnswer ChangeWalletBlocking(std::string action, int amount, std::string bizNo, std::string subject) {
   const auto body = WalletChange(std::move(action), amount, std::move(bizNo), std::move(subject));
-  if (!body) return std::nullopt;
+  if (!body) return {};
   HttpRequest request = ChangeRequest(*body);
   request.timeout = QuitRequestTimeout;
   NoteSending(*body, amount);
@@ -239,11 +249,19 @@ Task<VelmoraPaymentResult> VelmoraPaymentClient::CreatePaymentByCustomAmount(std
 
 void VelmoraPaymentClient::ChangeWalletToLocal(std::string action, int amount, std::string bizNo, std::string subject,
                                                const Referable* owner, WalletBalanceCallback callback) {
+  ChangeWalletWithAnswer(std::move(action), amount, std::move(bizNo), std::move(subject), owner,
+                         [callback = std::move(callback)](const WalletChangeAnswer& answer) {
+                           if (callback) callback(answer.balance.has_value(), answer.balance.value_or(0));
+                         });
+}
+
+void VelmoraPaymentClient::ChangeWalletWithAnswer(std::string action, int amount, std::string bizNo,
+                                                  std::string subject, const Referable* owner,
+                                                  WalletChangeCallback callback) {
   // Once the app quits, no frame is left to carry the request.
   if (Runtime::Current().IsQuitRequested()) {
-    const std::optional<int> balance =
-        ChangeWalletBlocking(std::move(action), amount, std::move(bizNo), std::move(subject));
-    return OwnedBy(owner, std::move(callback))(balance.has_value(), balance.value_or(0));
+    return OwnedBy(owner, std::move(callback))(
+        ChangeWalletBlocking(std::move(action), amount, std::move(bizNo), std::move(subject)));
   }
   StartRoutine(Report(ChangeWallet(std::move(action), amount, std::move(bizNo), std::move(subject)),
                       OwnedBy(owner, std::move(callback))));
@@ -275,10 +293,10 @@ void VelmoraPaymentClient::ApplyWalletBalance(int balance) {
             profile.GetItemNum(WalletItemType));
 }
 
-Task<std::optional<int>> VelmoraPaymentClient::ChangeWallet(std::string action, int amount, std::string bizNo,
+Task<WalletChangeAnswer> VelmoraPaymentClient::ChangeWallet(std::string action, int amount, std::string bizNo,
                                                             std::string subject) {
   const auto body = WalletChange(std::move(action), amount, std::move(bizNo), std::move(subject));
-  if (!body) co_return std::nullopt;
+  if (!body) co_return {};
   NoteSending(*body, amount);
   const HttpResponse response = co_await SendWithTimeout(ChangeRequest(*body));
   co_return ApplyChange(*body, amount, response);
@@ -312,7 +330,7 @@ Routine VelmoraPaymentClient::ResendPendingGrants() {
     if (VelmoraAuthSession::Account() != account) co_return;
     Log::Info("[VelmoraPayment] Sending a kept wallet grant again. bizNo={} amount={}", grant.bizNo, grant.amount);
     // While the line is down, the others would only wait as long for nothing.
-    if (!co_await ChangeWallet("add", grant.amount, grant.bizNo, grant.subject)) co_return;
+    if (!(co_await ChangeWallet("add", grant.amount, grant.bizNo, grant.subject)).balance) co_return;
   }
 }
 

@@ -24,10 +24,19 @@ struct VelmoraPaymentResult {
   std::string Message;
 };
 
+/// How the server answered a change of the wallet.
+struct WalletChangeAnswer {
+  /// The new balance, once the change is applied.
+  std::optional<int> balance;
+  /// The server's error code, when it refused the change.
+  std::string refusal;
+};
+
 /// Creates payments and talks to the server's jewel wallet, of which the profile's jewel count is only a copy.
 class VelmoraPaymentClient : public Component {
  public:
   using WalletBalanceCallback = std::function<void(bool success, int balance)>;
+  using WalletChangeCallback = std::function<void(const WalletChangeAnswer& answer)>;
 
   static VelmoraPaymentClient& GetOrCreate();
 
@@ -45,6 +54,9 @@ class VelmoraPaymentClient : public Component {
   /// sent again at the next refresh of the wallet; its callback is still told of the failure.
   void ChangeWalletToLocal(std::string action, int amount, std::string bizNo, std::string subject,
                            const Referable* owner = nullptr, WalletBalanceCallback callback = {});
+  /// The same, telling the server's refusal from a change that got no answer.
+  void ChangeWalletWithAnswer(std::string action, int amount, std::string bizNo, std::string subject,
+                              const Referable* owner, WalletChangeCallback callback);
   /// Sends the kept grants again first.
   void RefreshWalletBalanceToLocal(const Referable* owner = nullptr, WalletBalanceCallback callback = {});
   /// Reads the balance until it has grown or the time is up, then ends the checkout.
@@ -57,7 +69,7 @@ class VelmoraPaymentClient : public Component {
   static void ApplyWalletBalance(int balance);
 
  private:
-  static Task<std::optional<int>> ChangeWallet(std::string action, int amount, std::string bizNo, std::string subject);
+  static Task<WalletChangeAnswer> ChangeWallet(std::string action, int amount, std::string bizNo, std::string subject);
   static Task<std::optional<int>> ReadWallet();
   static Task<std::optional<int>> ResendGrantsAndReadWallet();
   /// Sends again the grants of the stored account that no answer has settled, with their business numbers.

@@ -13,6 +13,9 @@
 namespace Marbeck::ScriptsPublic {
 namespace {
 
+/// The server's error code for a spend beyond its balance.
+constexpr std::string_view kShortOfJewels = "insufficient_balance";
+
 /// The flag that allows one spend at a time.
 struct Spending {
   bool isSpending = false;
@@ -24,16 +27,18 @@ std::string UtcTicks() {
 }
 
 void Deduct(int amount, const std::string& subject, std::string_view bizDetail, std::function<void()> onSuccess,
-            std::function<void()> onFail) {
+            std::function<void()> onFail, std::function<void()> onShort) {
   const std::string detail = (bizDetail.empty() ? UtcTicks() : std::string(bizDetail)) + "_" + UtcTicks();
-  const auto finish = [=](bool success, int balance) {
+  const auto finish = [=](const WalletChangeAnswer& answer) {
     Service<Spending>().isSpending = false;
-    if (!success) return onFail();
-    Log::Info("[VelmoraPayment] Jewel spend success. amount={} balance={} subject={}", amount, balance, subject);
+    if (answer.refusal == kShortOfJewels && onShort) return onShort();
+    if (!answer.balance) return onFail();
+    Log::Info("[VelmoraPayment] Jewel spend success. amount={} balance={} subject={}", amount, *answer.balance,
+              subject);
     onSuccess();
   };
   Service<Spending>().isSpending = true;
-  VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal(
+  VelmoraPaymentClient::GetOrCreate().ChangeWalletWithAnswer(
       "deduct", amount, VelmoraPaymentClient::BuildWalletBizNo("DEDUCT", detail), subject, nullptr, finish);
 }
 
@@ -60,9 +65,11 @@ void VelmoraWalletItem::AddJewel(int amount, std::string_view source, std::strin
 }
 
 bool VelmoraWalletSpend::SpendJewel(int amount, std::string subject, std::string_view bizDetail, const Referable* owner,
-                                    std::function<void()> onSuccess, std::function<void()> onFail) {
+                                    std::function<void()> onSuccess, std::function<void()> onFail,
+                                    std::function<void()> onShort) {
   const auto succeed = OwnedBy(owner, std::move(onSuccess));
   const auto fail = OwnedBy(owner, std::move(onFail));
+  const auto beShort = onShort ? OwnedBy(owner, std::move(onShort)) : nullptr;
   if (amount <= 0) {
     succeed();
     return true;
@@ -76,7 +83,7 @@ bool VelmoraWalletSpend::SpendJewel(int amount, std::string subject, std::string
     Log::Info("[VelmoraPayment] Jewel spend ignored because another wallet change request is active.");
     return false;
   }
-  Deduct(amount, subject, bizDetail, succeed, fail);
+  Deduct(amount, subject, bizDetail, succeed, fail, beShort);
   return true;
 }
 

@@ -21,8 +21,11 @@ class VelmoraWalletSpend {
  public:
   /// True when the spend succeeded at once or was started. While another runs it gives false and calls neither action.
   /// The actions are skipped once `owner` is gone; pass none, and capture handles, to grant even after a scene change.
+  /// `onShort`, if given, runs in place of `onFail` when the server refuses for its balance, which the local count
+  /// need not have shown.
   static bool SpendJewel(int amount, std::string subject, std::string_view bizDetail, const Referable* owner,
-                         std::function<void()> onSuccess, std::function<void()> onFail = {});
+                         std::function<void()> onSuccess, std::function<void()> onFail = {},
+                         std::function<void()> onShort = {});
 };
 
 }  // namespace Marbeck::ScriptsPublic

@@ -1,0 +1,247 @@
+#include <regex>
+
+#include "lobby/heroes/character_detail_controllor.h"
+#include "lobby/heroes/zerandor_zhaohuan_controllor.h"
+#include "lobby/home/main_interface_controllor.h"
+#include "platform/core/enum_names.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/text.h"
+#include "race/flow/car_manager.h"
+#include "race/flow/game_data.h"
+#include "shop/gifts/gift_package_controllor.h"
+#include "tests/play/shop_test.h"
+#include "tools/driver/samples.h"
+#include "ui/navigation/box_manager.h"
+
+namespace Marbeck {
+namespace {
+
+using ScriptsUI::CharacterDetailControllor;
+using ScriptsUI::MainInterfaceControllor;
+using ScriptsUI::ZerandorZhaohuanControllor;
+using ScriptsUIScene::GiftPackageControllor;
+
+/// A race against the clock, which offers a revive when the time is up.
+constexpr int kRaceLevel = 7;
+/// A hero one level short of the top, whose last level costs diamonds.
+constexpr const char* kHeroes = R"({"ModelState":"129","SelectedModel":129,"ZeranBrotherState":false})";
+
+/// One thing that a player pays for with coins or diamonds, and the box that sells it.
+struct Purchase {
+  const char* name;
+  /// Brings the box up, in the lobby or in a race.
+  std::function<void()> open;
+  const char* button;
+  /// What the button opens for a player with too few diamonds, in an edition; none where it doesn't cost diamonds.
+  std::function<std::optional<UISceneModuleType>(PayVersionItemType)> shortOfDiamonds;
+};
+
+std::optional<UISceneModuleType> TheDiamondGift(PayVersionItemType) {
+  return UISceneModuleType::GiftPackage;
+}
+
+std::optional<UISceneModuleType> NoDiamonds(PayVersionItemType) {
+  return std::nullopt;
+}
+
+void ShowGift(PayType offer) {
+  GiftPackageControllor::Instance()->Show(offer);
+}
+
+void ShowBox(UISceneModuleType module) {
+  ShowSample(module);
+}
+
+void Summon(int modelId) {
+  ZerandorZhaohuanControllor::Instance()->InitData(modelId);
+  ShowModule(UISceneModuleType::ZerandorZhaohuan);
+}
+
+void ShowHero(int index) {
+  MainInterfaceControllor::Instance()->SetModelIndex(index);
+}
+
+void ShowHeroDetail() {
+  CharacterDetailControllor::Instance()->SetModelIndex(0);
+  ShowModule(UISceneModuleType::CharacterDetail);
+}
+
+void RunOutOfTime() {
+  CarManager::Instance()->totalUseTime = CarManager::Instance()->playerUseTime;
+}
+
+const Purchase kLobbyPurchases[] = {
+    {"stamina gift", [] { ShowGift(PayType::PowerGift); }, "BuyButton", TheDiamondGift},
+    {"gold exchange", [] { ShowGift(PayType::CoinGift); }, "BuyButton", TheDiamondGift},
+    {"thank-you gift", [] { ShowGift(PayType::MirtaneGift); }, "BuyButton", NoDiamonds},
+    {"discount gift", [] { ShowBox(UISceneModuleType::DiscountGift); }, "BuyButton",
+     [](PayVersionItemType) { return std::optional(UISceneModuleType::Shop); }},
+    {"hero summoned in the lobby", [] { ShowHero(4); }, "ZaohuanButton", TheDiamondGift},
+    {"hero summoned for diamonds", [] { Summon(300); }, "BuyButton", TheDiamondGift},
+    {"hero summoned for coins", [] { Summon(200); }, "BuyButton", NoDiamonds},
+    {"full upgrade", [] { ShowBox(UISceneModuleType::OneKeyToFullLevel); }, "BuyButton", TheDiamondGift},
+    {"hero level", ShowHeroDetail, "BuyButton", TheDiamondGift},
+    {"role pack", [] { ShowBox(UISceneModuleType::ZerandorFamily); }, "BuyButton", TheDiamondGift},
+};
+
+const Purchase kRacePurchases[] = {
+    {"speed-up", [] {}, "SpeedUpButton", TheDiamondGift},
+    {"fly bomb", [] {}, "FlyBombButton", TheDiamondGift},
+    {"shield", [] {}, "ShieldButton",
+     [](PayVersionItemType edition) {
+       return std::optional(edition == PayVersionItemType::Telvoss ? UISceneModuleType::GiftPackage
+                                                                   : UISceneModuleType::ProtectShield);
+     }},
+    {"revive", RunOutOfTime, "RebornButton", TheDiamondGift},
+};
+
+/// Whether a text shows the number whole, as it is written or with its digits grouped.
+bool Names(const std::vector<std::string>& texts, int number) {
+  const std::regex whole(fmt::format("(^|[^0-9,.])({}|{})([^0-9,]|$)", number, FormatGrouped(number)));
+  return std::ranges::any_of(texts, [&](const std::string& text) { return std::regex_search(text, whole); });
+}
+
+class Prices : public ShopTest {
+ protected:
+  void SetEdition(PayVersionItemType edition) {
+    driver->SendHostMessage("SetPayVersionType", std::to_string(static_cast<int>(edition)));
+  }
+
+  /// The labels of the box that is current.
+  static std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (const Text* label :
+         BoxManager::Current()->BoxOf(CurrentModule())->Object().AllInChildren<Text>(Search::ActiveOnly)) {
+      texts.push_back(label->text);
+    }
+    return texts;
+  }
+
+  void OpenBox(const Purchase& purchase) {
+    purchase.open();
+    if (!driver->WaitUntil([&] { return CanTap(purchase.button); }, kPatienceSeconds)) Abandon(purchase.name);
+    Wait(0.5);
+  }
+
+  /// Buys with enough of both, and checks that each price taken was named before the tap.
+  void PayNamedPrices(const Purchase& purchase) {
+    OpenBox(purchase);
+    const std::vector<std::string> texts = BoxTexts();
+    const int coins = Count(ItemType::Coin);
+    const int diamonds = Count(ItemType::Jewel);
+    Tap(purchase.button);
+    Wait(1);
+    for (const int spent : {coins - Count(ItemType::Coin), diamonds - Count(ItemType::Jewel)}) {
+      if (spent <= 0) continue;
+      ++timesPaid[purchase.name];
+      EXPECT_TRUE(Names(texts, spent)) << purchase.name << " took " << spent << " and showed "
+                                       << testing::PrintToString(texts);
+    }
+  }
+
+  /// Closes the offer that a button in the race opened.
+  void CloseOffer() {
+    const UISceneModuleType offer = CurrentModule();
+    if (offer != GiftPackage && offer != ProtectShield) return;
+    driver->Back();
+    if (!driver->WaitUntil([offer] { return CurrentModule() != offer; }, kPatienceSeconds)) Abandon("It stays open.");
+  }
+  /// Gives up, from the revive box or from the race.
+  void LeaveRace() {
+    if (CurrentModule() == GameReborn) {
+      Tap("CancelButton");
+    } else {
+      Until(GamePlayerUI);
+      Tap("PauseButton");
+      Tap("BackButton");
+    }
+    ReturnToLobby();
+  }
+
+  std::map<std::string, int> timesPaid;
+};
+
+TEST_F(Prices, EveryBoxNamesThePriceThatItTakesInEveryEdition) {
+  EnterLobby(R"({"Item":{"Coin":5000000},"CurrentChallengeLevel":12})");
+  GiveJewels(2'000'000);
+  for (const auto& edition : EnumMembers<PayVersionItemType>()) {
+    SetEdition(edition.value);
+    // The host may name the buttons in every edition but one.
+    for (const char* buttonText : {"0", "Buy now"}) {
+      driver->SendHostMessage("SetPayButtonText", buttonText);
+      Patch(kHeroes);
+      for (const Purchase& purchase : kLobbyPurchases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", edition.name, buttonText, purchase.name));
+        PayNamedPrices(purchase);
+        ReturnToLobby();
+      }
+    }
+    Patch(R"({"Item":{"SpeedUp":0,"FlyBomb":0,"ProtectShield":0},"FreeRebornTimes":100})");
+    StartRace(kRaceLevel);
+    for (const Purchase& purchase : kRacePurchases) {
+      SCOPED_TRACE(fmt::format("{} {}", edition.name, purchase.name));
+      PayNamedPrices(purchase);
+      CloseOffer();
+    }
+    LeaveRace();
+  }
+  for (const std::span<const Purchase> purchases :
+       {std::span<const Purchase>(kLobbyPurchases), std::span<const Purchase>(kRacePurchases)}) {
+    for (const Purchase& purchase : purchases) {
+      EXPECT_EQ(timesPaid.contains(purchase.name), purchase.name != std::string_view("thank-you gift"))
+          << purchase.name;
+    }
+  }
+}
+
+TEST_F(Prices, AWalletThatHoldsTooFewOffersWhatACountThatIsTooSmallOffers) {
+  EnterLobby(R"({"CurrentChallengeLevel":12})");
+  const auto buyShort = [this](const Purchase& purchase, UISceneModuleType offer) {
+    // The profile holds only a copy of the wallet's balance, which an edition even tops up.
+    Player().SetItemNum(ItemType::Jewel, 99999);
+    OpenBox(purchase);
+    Tap(purchase.button);
+    Until(offer);
+    if (offer == GiftPackage) EXPECT_TRUE(Shows("Get Diamonds"));
+  };
+  for (const auto& edition : EnumMembers<PayVersionItemType>()) {
+    SetEdition(edition.value);
+    Patch(kHeroes);
+    for (const Purchase& purchase : kLobbyPurchases) {
+      SCOPED_TRACE(fmt::format("{} {}", edition.name, purchase.name));
+      if (const auto offer = purchase.shortOfDiamonds(edition.value)) buyShort(purchase, *offer);
+      ReturnToLobby();
+    }
+    EXPECT_EQ(Player().GetModelState(), std::vector{129}) << edition.name;
+
+    Patch(R"({"Item":{"SpeedUp":0,"FlyBomb":0,"ProtectShield":0},"FreeRebornTimes":100})");
+    StartRace(kRaceLevel);
+    for (const Purchase& purchase : kRacePurchases) {
+      SCOPED_TRACE(fmt::format("{} {}", edition.name, purchase.name));
+      buyShort(purchase, *purchase.shortOfDiamonds(edition.value));
+      EXPECT_TRUE(GameData::Instance()->IsPause);
+      CloseOffer();
+    }
+    LeaveRace();
+  }
+}
+
+TEST_F(Prices, TheDiscountGiftSellsAsOftenAsItIsBoughtAndSaysSo) {
+  EnterLobby(R"({"Item":{"Coin":0}})");
+  GiveJewels(6000);
+  for (const int coins : {500'000, 1'000'000}) {
+    Open(DiscountGift);
+    const std::vector<std::string> texts = BoxTexts();
+    EXPECT_TRUE(Names(texts, 3000));
+    EXPECT_FALSE(std::ranges::any_of(texts, [](const std::string& text) {
+      return std::regex_search(text, std::regex("once|one time|limited to", std::regex::icase));
+    })) << testing::PrintToString(texts);
+    Tap("BuyButton");
+    Until(MainInterface);
+    EXPECT_EQ(Count(ItemType::Coin), coins);
+  }
+  EXPECT_EQ(Count(ItemType::Jewel), 0);
+}
+
+}  // namespace
+}  // namespace Marbeck
