@@ -178,9 +178,9 @@ TEST_F(LevelScreensPlay, TheHeroLentForATestDriveGoesBackAsItsRaceIsLeft) {
       driver->Back();
       Until(GameEndingScore);
       Tap("NextButton");
-      // The race's own boxes still offer what it was driven with.
-      Until(OneKeyToFullLevel);
-      Tap("CancelButton");
+      // The hero goes back as the race is left: nothing of the player's is there to upgrade.
+      Wait(2);
+      EXPECT_NE(CurrentModule(), OneKeyToFullLevel);
       Reach(LevelInfo);
       EXPECT_TRUE(CanTap("StartButton"));
     } else {
