@@ -57,13 +57,17 @@ TEST_F(OfferConfiguration, AnUnreadableCopyOrAnUnknownEditionFallsBackToTheShipp
   EXPECT_THAT(DesCode::ReadFile("PlayerData").value(), Not(HasSubstr("JsonCtrlBt")));
 }
 
-TEST_F(OfferConfiguration, OldDiamondPricesAreMigratedOnce) {
+TEST_F(OfferConfiguration, OldDiamondPricesAndTextsAreMigratedOnce) {
   LoadLocalCopy(R"({"CharactersGift":{"PropsCost":"2*800","ButtonText":"800 Diamonds"},)"
-                R"("PowerGift":{"PropsCost":"2*81","ButtonText":"80 Diamonds"},)"
+                R"("PowerGift":{"PropsCost":"2*81","ButtonText":"80 Diamonds",)"
+                R"("HintText1":"Or wait: 1 comes back every 5 minutes"},)"
+                R"("DiscountGift":{"HintText1":"Once only, for $ diamonds"},)"
                 R"("JewelGift":{"DesctText1":"Get 200","Content":"2*300"},"Jewel20Gift":{"Content":"2*50"}})");
   const std::string migrated =
       R"({"CharactersGift":{"PropsCost":"2*8000","ButtonText":"8000 Diamonds"},)"
-      R"("PowerGift":{"PropsCost":"2*81","ButtonText":"80 Diamonds"},)"
+      R"("PowerGift":{"PropsCost":"2*81","ButtonText":"80 Diamonds",)"
+      R"("HintText1":"Costs $ diamonds. Or wait: 1 comes back every 5 minutes"},)"
+      R"("DiscountGift":{"HintText1":"$ diamonds a time, as often as you like"},)"
       R"("JewelGift":{"DesctText1":"Get 599","Content":"2*300"},"Jewel20Gift":{"Content":"2*599"}})";
   EXPECT_EQ(DesCode::ReadFile("LiBaoBai"), migrated);
   LoadLocalCopy(migrated);

@@ -30,6 +30,29 @@ constexpr Change kPackChanges[] = {
     {PayType::Jewel20Gift, 100, 599},
 };
 
+/// A text of an offer, as an older version wrote it and as it reads now.
+struct Rewording {
+  PayType offer;
+  std::string_view field;
+  std::string_view from;
+  std::string_view to;
+};
+
+constexpr Rewording kRewordings[] = {
+    // Where the button says only "Buy", the hint names the price.
+    {PayType::PowerGift, "HintText1", "Or wait: 1 comes back every 5 minutes",
+     "Costs $ diamonds. Or wait: 1 comes back every 5 minutes"},
+    // The offer sells as often as it is bought.
+    {PayType::DiscountGift, "HintText1", "Once only, for $ diamonds", "$ diamonds a time, as often as you like"},
+};
+
+bool Apply(const Rewording& rewording, Json& document) {
+  Json* offer = document.Find(EnumName(rewording.offer));
+  if (!offer || JsonTree::TextOf((*offer)[rewording.field]) != rewording.from) return false;
+  offer->Set(rewording.field, std::string(rewording.to));
+  return true;
+}
+
 /// Changes a field that spells the old number as `pattern` does.
 bool Apply(const Change& change, Json& document, std::string_view field, std::string_view pattern) {
   const auto spelled = [pattern](int number) { return fmt::format(fmt::runtime(pattern), number); };
@@ -77,8 +100,9 @@ Json Stored(PayVersionItemType edition) {
   return {};
 }
 
-bool MigrateLegacyDiamondEconomy(Json& document) {
+bool MigrateLegacyOffers(Json& document) {
   bool changed = false;
+  for (const Rewording& rewording : kRewordings) changed |= Apply(rewording, document);
   for (const Change& price : kPriceChanges) {
     if (!Apply(price, document, "PropsCost", "2*{}")) continue;
     Apply(price, document, "ButtonText", "{} Diamonds");

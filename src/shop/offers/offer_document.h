@@ -14,8 +14,9 @@ Json Shipped(PayVersionItemType edition);
 /// The local copy, plain or enciphered; null when there is none or it can't be read.
 Json Stored(PayVersionItemType edition);
 
-/// Replaces the values that are still those of the old diamond price list, and says whether there were any.
-bool MigrateLegacyDiamondEconomy(Json& document);
+/// Replaces the values that are still those of the old diamond price list, and the texts that an older version
+/// wrote, and says whether there were any.
+bool MigrateLegacyOffers(Json& document);
 
 /// An update is an object that has a "Version" and no null values.
 bool IsValidUpdate(const Json& update);

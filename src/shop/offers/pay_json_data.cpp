@@ -71,7 +71,7 @@ void PayJsonData::InitData(std::string_view fileName) {
   jsonData = OfferDocument::Stored(edition);
   const bool needsLocalCopy = jsonData.IsNull();
   if (needsLocalCopy) jsonData = originalFileJsonData;
-  if (OfferDocument::MigrateLegacyDiamondEconomy(jsonData) || needsLocalCopy) SaveData();
+  if (OfferDocument::MigrateLegacyOffers(jsonData) || needsLocalCopy) SaveData();
 }
 
 void PayJsonData::RefreshJsonData() {
