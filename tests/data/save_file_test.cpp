@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "data/profile/player_data.h"
 #include "data/tools/des_code.h"
@@ -82,9 +83,12 @@ TEST_F(SaveFile, AnUnreadableOneIsKeptAsideAndReset) {
   }
 }
 
-// The three accounts' files share one name.
+// The three accounts' files share one name; each keeps one copy of another's file aside, named by that account's bytes.
 TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
   constexpr std::string_view kShared = "PlayerData_a_b_x_com";
+  constexpr std::string_view kDottedAside = "PlayerData_a_b_x_com.of_612e6240782e636f6d";
+  constexpr std::string_view kUnderscoredAside = "PlayerData_a_b_x_com.of_615f6240782e636f6d";
+  constexpr std::string_view kPlussedAside = "PlayerData_a_b_x_com.of_612b6240782e636f6d";
   const int defaultCoins = Profile().GetItemNum(ItemType::Coin);
   DesCode::WriteFile(kShared, R"({"Item":{"Coin":77}})");
   Profile().SwitchToAccount("a.b@x.com");
@@ -93,16 +97,32 @@ TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
 
   Profile().SwitchToAccount("a_b@x.com");
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), defaultCoins);
-  EXPECT_EQ(CoinsInFile(fmt::format("{}.unreadable", kShared)), 77);
+  EXPECT_EQ(CoinsInFile(kDottedAside), 77);
   Profile().SetItemNum(ItemType::Coin, 12);
 
   Profile().SwitchToAccount("a+b@x.com");
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), defaultCoins);
-  EXPECT_EQ(CoinsInFile(fmt::format("{}.unreadable2", kShared)), 12);
+  EXPECT_EQ(CoinsInFile(kUnderscoredAside), 12);
   Profile().SetItemNum(ItemType::Coin, 34);
   Profile().SwitchToAccount("A+B@X.COM");
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), 34);
   EXPECT_THAT(Profile().ExportJson(), testing::Not(HasSubstr("x.com"))) << "the account stays out of the cloud copy";
+
+  for (const auto& [account, coins] : {std::pair{"a.b@x.com", 56}, {"a_b@x.com", 78}, {"a.b@x.com", 90}}) {
+    Profile().SwitchToAccount(account);
+    Profile().SetItemNum(ItemType::Coin, coins);
+  }
+  Profile().SwitchToAccount("a_b@x.com");
+  EXPECT_EQ(CoinsInFile(kDottedAside), 90) << "the latest";
+  EXPECT_EQ(CoinsInFile(kUnderscoredAside), 78);
+  EXPECT_EQ(CoinsInFile(kPlussedAside), 34);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
+    if (std::string name = entry.path().filename().string(); name.starts_with(kShared)) names.push_back(name);
+  }
+  EXPECT_THAT(names, testing::UnorderedElementsAre(std::string(kShared), std::string(kDottedAside),
+                                                   std::string(kUnderscoredAside), std::string(kPlussedAside)))
+      << "one copy for each account, however often they take turns";
 }
 
 TEST_F(SaveFile, AFailedEnciphermentKeepsTheOldFile) {

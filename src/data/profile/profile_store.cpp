@@ -18,6 +18,13 @@ namespace {
 // Kept in the file only, so that no upload carries it.
 constexpr std::string_view kOwnerMember = "OwnerAccount";
 
+/// The account's bytes in hexadecimal: unlike the file's name, it is another for each account.
+std::string HexOf(std::string_view account) {
+  std::string hex;
+  for (const char c : account) hex += fmt::format("{:02x}", static_cast<unsigned char>(c));
+  return hex;
+}
+
 Json ObjectOrEmpty(std::string_view text) {
   Json parsed = JsonTree::Read(text);
   return parsed.IsObject() ? parsed : Json::MakeObject();
@@ -49,10 +56,7 @@ void ProfileStore::InitData(std::string_view fileName, std::string_view account)
   owner_ = ToLower(account);
   const std::string templateText = GetDefaultDataTemplateText();
   originalFileJsonData = ObjectOrEmpty(templateText);
-  if (FileTool::IsFileExists(DataFileName)) {
-    if (TakeFile()) return;
-    DataFolder::SetAside(DataFileName);
-  }
+  if (FileTool::IsFileExists(DataFileName) && TakeFile()) return;
   jsonData = originalFileJsonData;
   DesCode::WriteFile(DataFileName, owner_.empty() ? templateText : FileText());
   Service<ProfileAccount>().SaveFileReset(owner_);
@@ -66,10 +70,13 @@ bool ProfileStore::IsOpenFor(std::string_view account) const {
 /// first.
 bool ProfileStore::TakeFile() {
   Json stored = JsonTree::Read(DesCode::ReadFile(DataFileName).value_or(""));
-  if (!stored.IsObject()) return false;
+  if (!stored.IsObject()) {
+    DataFolder::SetAside(DataFileName);
+    return false;
+  }
   const Json* owner = stored.Find(kOwnerMember);
   if (owner && *owner != Json(owner_)) {
-    Log::Warning("[PlayerData] {} belongs to another account.", DataFileName);
+    SetAsideForItsOwner(JsonTree::TextOf(*owner));
     return false;
   }
   const bool claimed = !owner && !owner_.empty();
@@ -79,6 +86,14 @@ bool ProfileStore::TakeFile() {
   SaveLocalDataOnly();
   Service<ProfileAccount>().SaveFileClaimed(DataFileName, owner_);
   return true;
+}
+
+// One copy for each account, the latest: accounts that take turns on one device would otherwise pile copies up.
+void ProfileStore::SetAsideForItsOwner(std::string_view owner) {
+  const std::string aside = fmt::format("{}.of_{}", DataFileName, HexOf(owner));
+  Log::Warning("[PlayerData] {} belongs to another account and is kept as {}.", DataFileName, aside);
+  if (!DataFolder::Replace(aside, DataFolder::Read(DataFileName).value_or(""))) return;
+  DataFolder::Remove(DataFileName);
 }
 
 std::string ProfileStore::FileText() {

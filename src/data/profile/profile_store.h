@@ -92,6 +92,7 @@ class ProfileStore {
   /// The object that holds the key; a nested one that is missing or damaged is restored first.
   Json& ParentOf(ProfileKey key);
   bool TakeFile();
+  void SetAsideForItsOwner(std::string_view owner);
   std::string FileText();
 
   std::string DataFileName;
