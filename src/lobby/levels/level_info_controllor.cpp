@@ -174,6 +174,8 @@ void LevelInfoControllor::SetHeroShown(bool isShown) {
   SetShown("LeftContent", isShown);
 }
 
+// Starting without stamina hid the hero and the left panel for the stamina gift; once the gift has gone, bought or
+// not, the level box is whole again, so that the player can start at once.
 void LevelInfoControllor::OnLateFrame() {
   if (!isOfferingStamina_ || CurrentModule() != Module::LevelInfo) return;
   isOfferingStamina_ = false;

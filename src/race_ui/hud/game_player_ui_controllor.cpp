@@ -77,6 +77,8 @@ void GamePlayerUIControllor::Init() {
   OnSilentClick("PauseButton", [this] { PuaseButtonOnClick(); });
 }
 
+// A button still held takes over when the other is let go, so that a thumb rolling from one to the other never
+// leaves the car running straight.
 void GamePlayerUIControllor::BindSteering() {
   MyClickTrigger& left = *leftBtnGO->Get<MyClickTrigger>();
   left.onPointerDown.Connect(this, [this](const PointerEvent&) {

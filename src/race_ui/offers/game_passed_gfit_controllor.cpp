@@ -145,6 +145,7 @@ void GamePassedGfitControllor::GetOnClick() {
   }
   StopAllRoutines();
   if (IsShowingItems) PassStar();
+  // Past the last star a bag is on show, which isn't sold: its items aren't shown as if they had been given.
   if (HasStarLeft()) StartRoutine(ShowAwardItemIE());
 }
 
