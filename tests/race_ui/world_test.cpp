@@ -156,15 +156,22 @@ TEST_F(World, IsReleasedWithItsModels) {
   const size_t objectsBefore = Scene::ObjectCount();
   Build("city", 4);
   std::vector<std::weak_ptr<const Mesh>> meshes;
+  std::vector<std::weak_ptr<const Geometry>> fromTemplates;
   for (const Model* model : path->Object().AllInChildren<Model>()) {
     if (model->Name() == "Tile" || model->Name() == "Surface") meshes.push_back(model->geometry()->MeshFor(1));
+    if (model->Name() != "Tile" && model->Name() != "Surface" && model->Name() != "Patches") {
+      fromTemplates.push_back(model->geometry());
+    }
   }
   ASSERT_FALSE(meshes.empty());
+  ASSERT_FALSE(fromTemplates.empty());
 
   path->DestoryResource();
   RunFrames();
   EXPECT_EQ(Scene::ObjectCount(), objectsBefore + 1);
-  EXPECT_TRUE(std::ranges::all_of(meshes, [](const auto& mesh) { return mesh.expired(); }));
+  const auto isGone = [](const auto& shared) { return shared.expired(); };
+  EXPECT_TRUE(std::ranges::all_of(meshes, isGone));
+  EXPECT_TRUE(std::ranges::all_of(fromTemplates, isGone)) << "the models read from templates are unloaded too";
 }
 
 // A vertex keeps its colour in bytes, so a shade brighter than white has to meet the strip's colour before it is

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <numeric>
 #include <vector>
@@ -117,11 +118,39 @@ void RacesWithoutDrawing(benchmark::State& state) {
   });
 }
 
+/// A player's session drawn at 800 x 480 in software: story races through every scenery, each followed by an endless
+/// run, with the lobby in between.
+void DrawnSession(benchmark::State& state) {
+  constexpr std::array kLevels{1, 0, 6, 0, 11, 0, 16, 0};
+  constexpr double kLobbySettleSeconds = 3;
+  const char* target =
+      "targets: peak 200 MB or less; in the lobby after the last race within 5 MB of after the second, and within 10 "
+      "MB "
+      "of before the first";
+  MeasureOnce(state, Drawn(), target, [&](Playthrough& game) {
+    game.EnterLobby();
+    game.Wait(kLobbySettleSeconds);
+    const double beforeFirst = ResidentMegabytes();
+    double afterSecond = 0;
+    for (std::size_t race = 0; race < kLevels.size(); ++race) {
+      PlayRace(game, kLevels[race]);
+      game.Wait(kLobbySettleSeconds);
+      if (race == 1) afterSecond = ResidentMegabytes();
+    }
+    const double afterLast = ResidentMegabytes();
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["MB_before_first"] = beforeFirst;
+    state.counters["MB_after_second"] = afterSecond;
+    state.counters["MB_after_last"] = afterLast;
+  });
+}
+
 // Each plays a whole game once: repeating it would only take minutes.
 BENCHMARK(StartToLoginBox)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(LobbyFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(RaceFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(RacesWithoutDrawing)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(DrawnSession)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Marbeck

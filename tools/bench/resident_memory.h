@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 namespace Marbeck {
 
@@ -12,6 +13,16 @@ inline double ResidentMegabytes() {
   long resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// The most memory that the process has held so far, in MB.
+inline double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string field; status >> field;) {
+    double kilobytes = 0;
+    if (field == "VmHWM:" && status >> kilobytes) return kilobytes / 1e3;
+  }
+  return 0;
 }
 
 }  // namespace Marbeck

@@ -9,6 +9,7 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/ticker.h"
 #include "platform/core/tween_player.h"
+#include "platform/core/unused_assets.h"
 
 namespace Marbeck::Platform {
 namespace {
@@ -92,6 +93,7 @@ void Runtime::Frame(double realSeconds) {
   Draw();
   scheduler.RunEndOfFrame();
   Scene::Current().DestroyDoomed();
+  Service<UnusedAssets>().UnloadIfAsked();
 }
 
 void Runtime::RunFixedSteps() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
+#include "platform/core/unused_assets.h"
 
 namespace Marbeck::Platform {
 namespace {
@@ -58,10 +59,12 @@ void Scene::Load(std::string name) {
 void Scene::LoadPending() {
   if (!pendingName_) return;
   loadedName_ = *std::exchange(pendingName_, std::nullopt);
+  ++loadCount_;
   for (SceneObject* root : roots_) {
     if (!root->persistent_) root->Destroy();
   }
   DestroyDoomed();
+  UnusedAssets::Unload();
 
   SceneObject* holder = Templates::BuildScene(loadedName_);
   if (!holder) return;

@@ -47,6 +47,8 @@ class Scene {
   static void Load(std::string name);
   static bool IsLoading() { return Current().pendingName_.has_value(); }
   static const std::string& LoadedName() { return Current().loadedName_; }
+  /// How many scenes have been loaded so far.
+  static std::uint64_t LoadCount() { return Current().loadCount_; }
 
   static std::size_t ObjectCount() { return Current().objects_.size(); }
   /// Changes whenever an object or component appears, goes, moves in the hierarchy, changes layer or is switched on
@@ -80,6 +82,7 @@ class Scene {
   std::vector<DelayedDestruction> delayedDestructions_;
   std::optional<std::string> pendingName_;
   std::string loadedName_;
+  std::uint64_t loadCount_ = 0;
   std::uint64_t revision_ = 1;
 };
 

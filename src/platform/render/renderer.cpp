@@ -1,8 +1,10 @@
 #include "platform/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "platform/core/scene.h"
+#include "platform/core/unused_assets.h"
 #include "platform/render/camera_overlay.h"
 #include "platform/render/geometry/shapes.h"
 #include "platform/render/painting/gpu_cache.h"
@@ -31,6 +33,7 @@ Renderer::Renderer(Window& window, RenderQuality quality) {
       quality == RenderQuality::BestForDevice ? window.Gpu().isSoftware : quality == RenderQuality::Frugal;
   cache_ = std::make_unique<GpuCache>(frugal ? TextureFilter::NearestMipmap : TextureFilter::BlendedMipmaps);
   painter_ = std::make_unique<ScenePainter>(*cache_, stats_, frugal);
+  UnusedAssets::Unloading().Connect(this, [this] { isUnloading_ = true; });
 }
 
 Renderer::~Renderer() = default;
@@ -61,12 +64,23 @@ void Renderer::DrawFrame() {
   stats_ = {};
   cache_->ReleaseUnused();
   painter_->ReleaseUnused();
+  // A new scene draws nothing of the old one, which would otherwise hold its pictures while the new one loads its own.
+  if (std::exchange(drawnScene_, Scene::LoadCount()) != Scene::LoadCount()) ReleaseUndrawn();
   const std::vector<Camera*> cameras = Camera::All();
   if (overlay_) overlay_->BeginFrame(*this);
   BeginDrawing();
   if (cameras.empty() || cameras.front()->clear == CameraClear::Nothing) ClearScreen(kBlack);
   for (const Camera* camera : cameras) DrawCamera(*camera);
   if (overlay_) overlay_->EndFrame(*this);
+  if (std::exchange(isUnloading_, false)) ReleaseUndrawn();
+}
+
+// What a scene or a race's world leaves behind is scattered through the heap, which gives back only what is free at
+// its top unless it is asked to.
+void Renderer::ReleaseUndrawn() {
+  cache_->ReleaseUndrawn();
+  painter_->ReleaseUndrawn();
+  malloc_trim(0);
 }
 
 // Canvases go over a world, but under the models and particles that are shown among them.
@@ -89,6 +103,10 @@ Bitmap Renderer::ReadPixels() const {
   picture.FlipVertically();
   for (Pixel& pixel : picture.pixels) pixel.a = 255;
   return picture;
+}
+
+std::size_t Renderer::HeldPictures() const {
+  return cache_->TextureCount();
 }
 
 const Texture& Renderer::TextureOf(const Sprite& sprite) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
+#include "platform/core/handle.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/draw_stats.h"
 
@@ -21,7 +23,7 @@ enum class RenderQuality { BestForDevice, Full, Frugal };
 
 /// Draws the current runtime's cameras into the window. It holds every GL object, so the game runs without one.
 /// It serves one runtime, and is destroyed before its window.
-class Renderer {
+class Renderer : public Referable {
  public:
   explicit Renderer(Window& window, RenderQuality quality = RenderQuality::BestForDevice);
   ~Renderer();
@@ -37,6 +39,8 @@ class Renderer {
   /// The frame last drawn, until it is presented.
   Bitmap ReadPixels() const;
   const DrawStats& stats() const { return stats_; }
+  /// How many pictures it holds on the device.
+  std::size_t HeldPictures() const;
 
   /// The sprite's pixels, premultiplied and loaded on first use.
   const Texture& TextureOf(const Sprite& sprite);
@@ -45,8 +49,13 @@ class Renderer {
 
  private:
   void DrawCamera(const Camera& camera);
+  /// Lets go of the pictures and targets that this frame hasn't drawn so far.
+  void ReleaseUndrawn();
 
   DrawStats stats_;
+  /// Unused assets are being unloaded: the next frame keeps only the pictures and targets that it draws.
+  bool isUnloading_ = false;
+  std::uint64_t drawnScene_ = 0;
   std::unique_ptr<GpuCache> cache_;
   std::unique_ptr<ScenePainter> painter_;
   std::unique_ptr<CameraOverlay> overlay_;

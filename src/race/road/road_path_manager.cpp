@@ -7,6 +7,7 @@
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/unused_assets.h"
 #include "platform/text/numbers.h"
 #include "race/presenters/race_models.h"
 #include "race/road/path_smoother.h"
@@ -96,6 +97,7 @@ void RoadPathManager::LoadSceneModel(const std::string& name) {
 void RoadPathManager::DestoryResource() {
   if (roadModel_) roadModel_->Destroy();
   if (sceneModel_) sceneModel_->Destroy();
+  UnusedAssets::Unload();
 }
 
 Vec3 RoadPathManager::GetPointByLen(float len, float offset) const {

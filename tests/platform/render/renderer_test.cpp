@@ -1,6 +1,8 @@
 #include "platform/render/renderer.h"
 
+#include "platform/core/unused_assets.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/render/sprite.h"
 #include "platform/render/window.h"
 #include "tests/platform/render/render_test.h"
@@ -127,6 +129,45 @@ TEST_P(RendererTest, WhatCannotBeSeenIsNotDrawn) {
   EXPECT_EQ(drawsAt({0, 0, 170}), 0);
   box->SetActive(false);
   EXPECT_EQ(drawsAt(kZero), 0);
+}
+
+TEST_P(RendererTest, UnloadingUnusedAssetsLetsGoOfWhatTheNextFrameDoesNotDraw) {
+  constexpr const char* kTextured = R"({"Model": {"texture": "TEXTURE", "parts": [{"card": 20}]}})";
+  const auto build = [&](std::string_view texture, float x) {
+    std::string text = kTextured;
+    SceneObject* object = Build(text.replace(text.find("TEXTURE"), 7, texture));
+    object->SetPosition({x, 0, 0});
+    return object;
+  };
+  SceneObject* gone = build("white_circle", -30);
+  const SceneObject* kept = build("white_ring", 30);
+  const std::weak_ptr<const Geometry> goneGeometry = gone->Get<Model>()->geometry();
+  Draw();
+  ASSERT_EQ(renderer->HeldPictures(), 2u);
+
+  gone->Destroy();
+  RunFrames();
+  Draw();
+  EXPECT_EQ(renderer->HeldPictures(), 2u) << "a picture is kept a while, for the box that opens again";
+  EXPECT_FALSE(goneGeometry.expired()) << "a model's geometry is kept for its next copy";
+
+  UnusedAssets::Unload();
+  RunFrames();
+  EXPECT_TRUE(goneGeometry.expired());
+  EXPECT_NE(kept->Get<Model>()->geometry(), nullptr);
+  Draw();
+  EXPECT_EQ(renderer->HeldPictures(), 1u);
+}
+
+TEST_P(RendererTest, ANewSceneDrawsWithNoneOfTheOldOnesPictures) {
+  Build(R"({"Model": {"texture": "white_circle", "parts": [{"card": 20}]}})");
+  Draw();
+  ASSERT_EQ(renderer->HeldPictures(), 1u);
+  Assets::Override("scenes/Empty", "{}");
+  Scene::Load("Empty");
+  RunFrames();
+  Draw();
+  EXPECT_EQ(renderer->HeldPictures(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, testing::Values(RenderQuality::Frugal, RenderQuality::Full),

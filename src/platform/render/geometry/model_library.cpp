@@ -3,6 +3,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
+#include "platform/core/unused_assets.h"
 #include "platform/render/geometry/part_reader.h"
 
 namespace Marbeck::Platform {
@@ -16,7 +17,14 @@ Vec3 ReadVector(const Json& value, Vec3 fallback) {
   return fallback;
 }
 
+// A template that is wrong stays as null, so that it isn't read and logged again.
+constexpr auto kIsOnlyHere = [](const auto& entry) { return entry.second.use_count() == 1; };
+
 }  // namespace
+
+ModelLibrary::ModelLibrary() {
+  UnusedAssets::Unloading().Connect(this, &ModelLibrary::ReleaseUnreferenced);
+}
 
 SharedGeometry ModelLibrary::FromParts(const Json& parts, const Json* palette, std::string& fault) {
   SharedGeometry& geometry = byParts_[{&parts, palette}];
@@ -36,6 +44,12 @@ SharedGeometry ModelLibrary::FromTemplate(std::string_view name) {
     Log::Error("The model {} is wrong: {}", name, fault);
   }
   return entry->second;
+}
+
+// A template's geometry holds that of its parts, and parts may use templates, so letting go of one can free others.
+void ModelLibrary::ReleaseUnreferenced() {
+  while (std::erase_if(byTemplate_, kIsOnlyHere) + std::erase_if(byParts_, kIsOnlyHere) > 0) {
+  }
 }
 
 bool ModelLibrary::Gather(const Json& object, const Mat4& parent, std::vector<Placement>& pieces, std::string& fault) {

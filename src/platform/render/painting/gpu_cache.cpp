@@ -79,4 +79,8 @@ void GpuCache::ReleaseUnused() {
   std::erase_if(textures_, [this](const auto& entry) { return entry.second.lastFrame + kTextureIdleFrames < frame_; });
 }
 
+void GpuCache::ReleaseUndrawn() {
+  std::erase_if(textures_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+}
+
 }  // namespace Marbeck::Platform

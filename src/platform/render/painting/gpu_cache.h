@@ -20,9 +20,12 @@ class GpuCache {
   const VertexArray& BuffersOf(const std::shared_ptr<const Mesh>& mesh);
   const Texture& TextureOf(const Sprite& sprite, TextureWrap wrap);
   const Texture& softDisc() const { return softDisc_; }
+  std::size_t TextureCount() const { return textures_.size(); }
 
   /// Starts a frame, first letting go of what the last ones didn't draw.
   void ReleaseUnused();
+  /// Ends a frame by letting go of the pictures that it didn't draw.
+  void ReleaseUndrawn();
 
  private:
   struct MeshEntry {

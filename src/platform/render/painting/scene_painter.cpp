@@ -78,8 +78,16 @@ void ScenePainter::PaintContents(const DrawList& list, Shading shading) {
 
 void ScenePainter::ReleaseUnused() {
   ++frame_;
+  ReleaseIdle(kTargetIdleFrames);
+}
+
+void ScenePainter::ReleaseUndrawn() {
+  ReleaseIdle(0);
+}
+
+void ScenePainter::ReleaseIdle(uint64_t frames) {
   for (Target* target : {&screenSized_, &doubleSized_}) {
-    if (target->lastFrame + kTargetIdleFrames < frame_) target->target.reset();
+    if (target->lastFrame + frames < frame_) target->target.reset();
   }
 }
 

@@ -22,6 +22,8 @@ class ScenePainter {
   void PaintOver(const DrawList& list);
   /// Starts a frame, first letting go of the targets that haven't been drawn into for a while.
   void ReleaseUnused();
+  /// Ends a frame by letting go of the targets that it didn't draw into.
+  void ReleaseUndrawn();
 
  private:
   /// A picture the size of the screen or larger, drawn into before it is copied onto the screen.
@@ -32,6 +34,8 @@ class ScenePainter {
 
   void PaintContents(const DrawList& list, Shading shading);
   RenderTarget& BindTarget(Target& target, int scale);
+  /// Lets go of the targets that the last `frames` frames didn't draw into, this one aside.
+  void ReleaseIdle(uint64_t frames);
 
   bool frugal_;
   MeshPainter meshes_;
