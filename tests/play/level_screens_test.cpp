@@ -171,6 +171,7 @@ TEST_F(LevelScreensPlay, TheHeroLentForATestDriveGoesBackAsItsRaceIsLeft) {
     Tap("StartButton");
     ASSERT_EQ(Player().GetSelectedModel(), 505);
     Until(GamePlayerUI);
+    EXPECT_EQ(GameData::Instance()->selectedModelId, 505);
     Wait(5);
     if (way == Way::Result) {
       GameController::Instance()->FinishGame(false);
