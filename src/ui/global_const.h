@@ -34,8 +34,6 @@ class GlobalConst : public SingletonBase<GlobalConst> {
   bool FirstIn = true;
   /// Today's sign-in has been taken.
   bool IsSignIn = false;
-  /// While a lent hero races, the player's own, which is selected again once the race is left; else 0.
-  int ownModelWhileLent = 0;
   /// What the lobby opens when it is next entered.
   UISceneModuleType ShowModuleType = UISceneModuleType::MainInterface;
   /// The scene that is loaded, or that the loading page loads next.

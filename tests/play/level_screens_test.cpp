@@ -159,9 +159,9 @@ TEST_F(LevelScreensPlay, ThreeFailuresEarnATestDriveUntilTheLevelHasBeenPlayedTo
 }
 
 TEST_F(LevelScreensPlay, TheHeroLentForATestDriveGoesBackAsItsRaceIsLeft) {
-  enum class Way { Quit, Restart, Result };
+  enum class Way { Quit, Restart, Result, CloseTheApp };
   EnterLobby(R"({"ModelState":"101|203","CurrentChallengeLevel":5,"EachLevelFailCount":"0|0|0|0|3"})");
-  for (const Way way : {Way::Quit, Way::Restart, Way::Result}) {
+  for (const Way way : {Way::Quit, Way::Restart, Way::Result, Way::CloseTheApp}) {
     SCOPED_TRACE(static_cast<int>(way));
     Patch(R"({"LevelCount":"0|0|0|0|1","SelectedModel":101})");
     OpenMap();
@@ -171,6 +171,7 @@ TEST_F(LevelScreensPlay, TheHeroLentForATestDriveGoesBackAsItsRaceIsLeft) {
     Tap("StartButton");
     ASSERT_EQ(Player().GetSelectedModel(), 505);
     Until(GamePlayerUI);
+    EXPECT_EQ(GameData::Instance()->selectedModelId, 505);
     Wait(5);
     if (way == Way::Result) {
       GameController::Instance()->FinishGame(false);
@@ -183,6 +184,8 @@ TEST_F(LevelScreensPlay, TheHeroLentForATestDriveGoesBackAsItsRaceIsLeft) {
       EXPECT_NE(CurrentModule(), OneKeyToFullLevel);
       Reach(LevelInfo);
       EXPECT_TRUE(CanTap("StartButton"));
+    } else if (way == Way::CloseTheApp) {
+      Restart();
     } else {
       Tap("PauseButton");
       Tap(way == Way::Quit ? "BackButton" : "RestartButton");

@@ -82,6 +82,7 @@ const Purchase kLobbyPurchases[] = {
     {"full upgrade", [] { ShowBox(UISceneModuleType::OneKeyToFullLevel); }, "BuyButton", TheDiamondGift},
     {"hero level", ShowHeroDetail, "BuyButton", TheDiamondGift},
     {"role pack", [] { ShowBox(UISceneModuleType::ZerandorFamily); }, "BuyButton", TheDiamondGift},
+    {"stamina pack", [] { ShowBox(UISceneModuleType::Strength); }, "BuyButton", TheDiamondGift},
 };
 
 const Purchase kRacePurchases[] = {

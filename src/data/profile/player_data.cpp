@@ -34,6 +34,8 @@ void Report(AchievementType type, int amount) {
 PlayerData::PlayerData() {
   const std::string account = Service<ProfileAccount>().Account();
   InitData(GetDataFileNameForAccount(account), account);
+  // No race runs on a profile that has just been opened.
+  SelectOwnModelAgain();
 }
 
 bool PlayerData::ImportJson(std::string_view json) {
@@ -44,6 +46,7 @@ bool PlayerData::ImportJson(std::string_view json) {
     return false;
   }
   Adopt(std::move(imported));
+  SelectOwnModelAgain();
   SaveLocalDataOnly();
   // First, so that the stamina timer doesn't take the new count for stamina just spent.
   ProfileReplacedEvent.Raise();
@@ -58,6 +61,7 @@ void PlayerData::SwitchToAccount(std::string_view account) {
   const std::string fileName = GetDataFileNameForAccount(account);
   SaveLocalDataOnly();
   InitData(fileName, account);
+  SelectOwnModelAgain();
   Log::Info("[VelmoraAuth] PlayerData switched. file={}", fileName);
   ProfileReplacedEvent.Raise();
 }
@@ -131,6 +135,21 @@ void PlayerData::SetSelectedModel(int modelId) {
   Write("SelectedModel", modelId);
   SelectedModelChangeEvent.Raise(modelId);
   PersistDataChange(true);
+}
+
+void PlayerData::GiveBackLentModel() {
+  if (!SelectOwnModelAgain()) return;
+  SelectedModelChangeEvent.Raise(GetSelectedModel());
+  PersistDataChange(true);
+}
+
+bool PlayerData::SelectOwnModelAgain() {
+  const int own = GetOwnModelWhileLent();
+  if (own == 0) return false;
+  SetOwnModelWhileLent(0);
+  SetSelectModelIsTestDrive(false);
+  Write("SelectedModel", own);
+  return true;
 }
 
 void PlayerData::SetModelState(const std::vector<int>& modelIds) {

@@ -61,6 +61,12 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
   void SetModelState(const std::vector<int>& modelIds);
   /// Records a bought or upgraded hero in place of the owned one of its type.
   void UpdateModelState(int modelId);
+  /// While a lent hero races, the player's own, which is selected again once the race is left; else 0. It is kept
+  /// with the selection, so that a race left by quitting the app gives the hero back too.
+  int GetOwnModelWhileLent() { return ReadInt("OwnModelWhileLent"); }
+  void SetOwnModelWhileLent(int modelId) { Write("OwnModelWhileLent", modelId); }
+  /// Selects the player's own hero again in place of a lent one; nothing when none is lent.
+  void GiveBackLentModel();
 
   // From here on a setter changes memory only, unless it says otherwise; the caller saves.
   bool GetSelectModelIsTestDrive() { return ReadBool("SelectModelIsTestDrive"); }
@@ -319,6 +325,8 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
  private:
   static ItemType ItemNamed(std::string_view name);
   PlayerDataChangeHandler<int>* ChangeEventOf(ItemType type);
+  /// The same as `GiveBackLentModel`, in memory only; says whether a hero was lent.
+  bool SelectOwnModelAgain();
 
   int LevelEntry(ProfileKey list, int level);
   void SetLevelEntry(ProfileKey list, int level, int value);

@@ -211,9 +211,9 @@ void LevelInfoControllor::ChooseDriver() {
   // The tutorial shows its lent hero as if owned, so only the profile tells.
   const std::vector<int> owned = profile.GetModelState();
   const auto isOwned = [&owned](int modelId) { return std::ranges::find(owned, modelId) != owned.end(); };
-  int& own = GlobalConst::Instance().ownModelWhileLent;
-  own = 0;
+  int own = 0;
   if (!isOwned(driver)) own = isOwned(ShownId()) ? ShownId() : profile.GetSelectedModel();
+  profile.SetOwnModelWhileLent(own);
   profile.SetSelectModelIsTestDrive(isTestDrive);
   profile.SetSelectedModel(driver);
 }

@@ -13,7 +13,6 @@
 #include "shop/gifts/auto_gift_checker.h"
 #include "shop/gifts/gift_package_controllor.h"
 #include "shop/offers/pay_json_data.h"
-#include "ui/global_const.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/loading_page.h"
 #include "ui/shell/platform_setting.h"
@@ -34,7 +33,7 @@ bool IsDue(AutomaticGiftName gift) {
 // A hero lent for the race goes back as it is left, so there is nothing of the player's to upgrade.
 bool IsFullUpgradeOffered() {
   PlayerData& profile = PlayerData::Instance();
-  const bool isLent = GlobalConst::Instance().ownModelWhileLent != 0;
+  const bool isLent = profile.GetOwnModelWhileLent() != 0;
   return profile.GetGameMode() == "Level" && !GameData::Instance()->IsWin && !isLent &&
          PayJsonData::Instance().GetIsActivedState(PayType::OneKey2FullLV) &&
          IDTool::GetModelLevel(profile.GetSelectedModel()) <= AutoGiftChecker::MaxModelLevelOpenOneKeyToFull() &&

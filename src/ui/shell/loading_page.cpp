@@ -31,11 +31,7 @@ void ReportLoading(std::string_view stage) {
 
 /// A hero lent for a race is the player's for that race only, however it is left.
 void GiveBackLentHero() {
-  if (!GlobalConst::InRace()) return;
-  const int own = std::exchange(GlobalConst::Instance().ownModelWhileLent, 0);
-  if (own == 0) return;
-  PlayerData::Instance().SetSelectModelIsTestDrive(false);
-  PlayerData::Instance().SetSelectedModel(own);
+  if (GlobalConst::InRace()) PlayerData::Instance().GiveBackLentModel();
 }
 
 }  // namespace
