@@ -48,10 +48,16 @@ function(zephyrun_tool target folder)
   endif()
 endfunction()
 
+# zephyrun_tests(FOLDER [ALONE] LIBRARIES...): ALONE runs each of its tests while no other test runs.
 function(zephyrun_tests folder)
-  zephyrun_tool(${folder}_tests tests/${folder} ${ARGN} zephyrun_test_support GTest::gmock_main)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ALONE" "" "")
+  zephyrun_tool(${folder}_tests tests/${folder} ${arg_UNPARSED_ARGUMENTS} zephyrun_test_support GTest::gmock_main)
+  set(alone)
+  if(arg_ALONE)
+    set(alone RUN_SERIAL TRUE)
+  endif()
   if(TARGET ${folder}_tests)
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 ${alone})
   endif()
 endfunction()
 
