@@ -105,6 +105,10 @@ Bitmap Renderer::ReadPixels() const {
   return picture;
 }
 
+int Renderer::HeldTargetPixels() const {
+  return painter_->TargetPixels();
+}
+
 std::size_t Renderer::HeldPictures() const {
   return cache_->TextureCount();
 }

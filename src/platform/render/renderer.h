@@ -41,6 +41,8 @@ class Renderer : public Referable {
   const DrawStats& stats() const { return stats_; }
   /// How many pictures it holds on the device.
   std::size_t HeldPictures() const;
+  /// How many pixels its targets off the screen hold.
+  int HeldTargetPixels() const;
 
   /// The sprite's pixels, premultiplied and loaded on first use.
   const Texture& TextureOf(const Sprite& sprite);

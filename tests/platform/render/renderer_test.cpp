@@ -100,6 +100,31 @@ TEST_P(RendererTest, SlantedEdgesOfAWorldAreSmoothedAndTheBlurSparesItsCentre) {
   EXPECT_GT(At(0, 0).r, 1 - kShade);
 }
 
+// Drawn at twice the size in software, they go into a target that reaches only as far as they do from the lower left.
+TEST_P(RendererTest, ModelsInFrontLandOnTheSamePixelsWhateverTheirTargetReaches) {
+  constexpr int kWorldPixels = kScreen.width * kScreen.height;
+  constexpr int kDoubledScreenPixels = 4 * kWorldPixels;
+  Build(R"({"layer": "MainActor", "position": [-80, -35, 0], "rotation": [0, 0, 20],
+                                "Model": {"unlit": true, "parts": [{"card": [9, 13], "color": "#00ff00"}]}})");
+  Draw();
+  const Bitmap alone = renderer->ReadPixels();
+  const int pixelsAlone = renderer->HeldTargetPixels();
+
+  SceneObject* far = Build(R"({"layer": "MainActor", "position": [95, 45, 0],
+                               "Model": {"unlit": true, "parts": [{"card": 10, "color": "#ff0000"}]}})");
+  Draw();
+  EXPECT_THAT(At(-80, -35), IsNear(Vec3(0, 1, 0), kShade));
+  EXPECT_THAT(At(93, 43), IsNear(Vec3(1, 0, 0), kShade));
+  if (GetParam() == RenderQuality::Frugal) {
+    EXPECT_LT(pixelsAlone, kWorldPixels + kDoubledScreenPixels / 8);
+    EXPECT_EQ(renderer->HeldTargetPixels(), kWorldPixels + kDoubledScreenPixels);
+  }
+  far->Destroy();
+  RunFrames();
+  Draw();
+  EXPECT_EQ(renderer->ReadPixels().pixels, alone.pixels) << "the near card's edges are where they were";
+}
+
 TEST_P(RendererTest, SpritesAreBakedAndKeepTheirTransparency) {
   const Sprite* ring = Service<Sprites>().Find("kit/white_ring");
   ASSERT_EQ(ring, Service<Sprites>().Find("white_ring"));

@@ -16,7 +16,10 @@ class RenderTarget {
   /// What has been drawn. Ask before binding the next target: resolving the samples changes the binding.
   Texture& Finish();
 
+  int Width() const { return color_.width(); }
+  int Height() const { return color_.height(); }
   bool HasSize(int width, int height) const { return color_.width() == width && color_.height() == height; }
+  bool Holds(int width, int height) const { return color_.width() >= width && color_.height() >= height; }
 
  private:
   Texture color_;

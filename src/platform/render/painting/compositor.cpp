@@ -93,9 +93,15 @@ Compositor::Compositor(DrawStats& stats)
 }
 
 void Compositor::Copy(Texture& picture) {
+  Copy(picture, {Service<Screen>().width, Service<Screen>().height});
+}
+
+void Compositor::Copy(Texture& picture, glm::ivec2 size) {
   BindScreen();
+  glViewport(0, 0, size.x, size.y);
   copy_.Use();
   Draw(picture, TextureFilter::Linear);
+  BindScreen();
 }
 
 void Compositor::CopySmoothed(Texture& picture) {

@@ -20,6 +20,8 @@ class Compositor {
 
   /// Scales the picture to the screen.
   void Copy(Texture& picture);
+  /// Scales the picture to the part of the screen that is `size` pixels large from its lower left corner.
+  void Copy(Texture& picture, glm::ivec2 size);
   /// Softens the stairs along the edges of a picture of the screen's size.
   void CopySmoothed(Texture& picture);
   void CopyBlurred(Texture& picture, const RadialBlur& blur);

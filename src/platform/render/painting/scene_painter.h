@@ -24,6 +24,7 @@ class ScenePainter {
   void ReleaseUnused();
   /// Ends a frame by letting go of the targets that it didn't draw into.
   void ReleaseUndrawn();
+  int TargetPixels() const;
 
  private:
   /// A picture the size of the screen or larger, drawn into before it is copied onto the screen.
@@ -33,7 +34,7 @@ class ScenePainter {
   };
 
   void PaintContents(const DrawList& list, Shading shading);
-  RenderTarget& BindTarget(Target& target, int scale);
+  RenderTarget& BindTarget(Target& target, glm::ivec2 size);
   /// Lets go of the targets that the last `frames` frames didn't draw into, this one aside.
   void ReleaseIdle(uint64_t frames);
 
@@ -43,6 +44,7 @@ class ScenePainter {
   Compositor compositor_;
   uint64_t frame_ = 0;
   Target screenSized_;
+  /// Twice the size of the part of the screen that the models shown among the boxes reach.
   Target doubleSized_;
 };
 
