@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,11 @@ class FaultyLine {
     Kind kind;
     int status = 200;
     std::string body;
+  };
+  /// One way for a server to fail, named for the test's list; without a fault the connection is refused.
+  struct Case {
+    const char* name;
+    std::optional<Fault> fault;
   };
   struct Seen {
     std::string target;
@@ -66,5 +72,9 @@ class FaultyLine {
   std::unique_ptr<httplib::Server> server_;
   std::thread listener_;
 };
+
+inline void PrintTo(const FaultyLine::Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 }  // namespace Marbeck

@@ -17,15 +17,7 @@ constexpr const char* kPlausible = R"({"token":"t","wallet":{"balance":1},"data"
 constexpr const char* kWrongKinds = R"({"token":7,"user":[],"wallet":{"balance":"x"},"data":[1],
                                         "product_groups":[{"code":"coin_pack","products":[3]}],"payment":{"pay_url":{}}})";
 
-/// One way for a server to fail; without a fault the connection is refused.
-struct Case {
-  const char* name;
-  std::optional<FaultyLine::Fault> fault;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.name;
-}
+using Case = FaultyLine::Case;
 
 const Case kCases[] = {
     {"Refused", std::nullopt},

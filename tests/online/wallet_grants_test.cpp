@@ -12,17 +12,8 @@ using Kind = FaultyLine::Kind;
 constexpr const char* kClosedPort = "http://127.0.0.1:1";
 constexpr const char* kKept = "Wallet grant kept to be sent again";
 
-/// One way for a grant's answer to go missing; without a fault the connection is refused.
-struct LostAnswer {
-  const char* name;
-  std::optional<FaultyLine::Fault> fault;
-};
-
-void PrintTo(const LostAnswer& c, std::ostream* out) {
-  *out << c.name;
-}
-
-const LostAnswer kLostAnswers[] = {
+/// The ways for a grant's answer to go missing.
+const FaultyLine::Case kLostAnswers[] = {
     {"Refused", std::nullopt},
     {"Status503", {{Kind::Answer, 503, R"({"error":"busy"})"}}},
     {"Hang", {{Kind::Hang}}},
@@ -51,7 +42,7 @@ class WalletGrants : public OnlineTest {
   }
 };
 
-class LostGrantAnswer : public WalletGrants, public testing::WithParamInterface<LostAnswer> {};
+class LostGrantAnswer : public WalletGrants, public testing::WithParamInterface<FaultyLine::Case> {};
 
 TEST_P(LostGrantAnswer, TheGrantIsSentAgainAfterARestartAndArrivesOnce) {
   if (GetParam().fault) {
