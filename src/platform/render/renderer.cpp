@@ -14,6 +14,9 @@
 namespace Marbeck::Platform {
 namespace {
 
+/// Three seconds at thirty frames a second: a tile that turns out of sight in a bend keeps its detail for its return.
+constexpr int kGeometryIdleFrames = 90;
+
 void ClearScreen(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -62,6 +65,7 @@ void Renderer::WarmUp() {
 
 void Renderer::DrawFrame() {
   stats_ = {};
+  Geometry::ReleaseIdleLevels(kGeometryIdleFrames);
   cache_->ReleaseUnused();
   painter_->ReleaseUnused();
   // A new scene draws nothing of the old one, which would otherwise hold its pictures while the new one loads its own.
@@ -78,6 +82,7 @@ void Renderer::DrawFrame() {
 // What a scene or a race's world leaves behind is scattered through the heap, which gives back only what is free at
 // its top unless it is asked to.
 void Renderer::ReleaseUndrawn() {
+  Geometry::ReleaseIdleLevels(0);
   cache_->ReleaseUndrawn();
   painter_->ReleaseUndrawn();
   malloc_trim(0);
@@ -113,8 +118,8 @@ std::size_t Renderer::HeldPictures() const {
   return cache_->TextureCount();
 }
 
-const Texture& Renderer::TextureOf(const Sprite& sprite) {
-  return cache_->TextureOf(sprite, TextureWrap::Clamp);
+const Texture& Renderer::TextureOf(const Sprite& sprite, float screenPixelsPerUnit) {
+  return cache_->TextureOf(sprite, TextureWrap::Clamp, screenPixelsPerUnit);
 }
 
 }  // namespace Marbeck::Platform

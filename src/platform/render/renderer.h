@@ -44,8 +44,9 @@ class Renderer : public Referable {
   /// How many pixels its targets off the screen hold.
   int HeldTargetPixels() const;
 
-  /// The sprite's pixels, premultiplied and loaded on first use.
-  const Texture& TextureOf(const Sprite& sprite);
+  /// The sprite's pixels, premultiplied and loaded on first use, for a picture drawn at `screenPixelsPerUnit` pixels to
+  /// each unit of the sprite's size, or larger.
+  const Texture& TextureOf(const Sprite& sprite, float screenPixelsPerUnit);
   /// Lets an overlay add one of its draws to the statistics.
   void CountDraw(std::size_t triangles) { stats_.Count(triangles); }
 

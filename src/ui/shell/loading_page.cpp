@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/templates.h"
 #include "platform/core/time.h"
+#include "platform/core/unused_assets.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/audio/audio_manger.h"
@@ -135,6 +136,7 @@ Routine LoadingPage::IEWaiting() {
   PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent = true;
   if (GlobalConst::InRace()) {
     Object().SetActive(false);
+    UnusedAssets::Unload();
     LoadGameSceneComplete();
   } else {
     Service<AccountSteps>().LoadUISceneComplete(*this);

@@ -2,6 +2,7 @@
 
 #include "data/profile/player_data.h"
 #include "data/tools/id_tool.h"
+#include "platform/core/unused_assets.h"
 #include "ui/audio/audio_manger.h"
 #include "ui/global_const.h"
 #include "ui/links/account_steps.h"
@@ -65,6 +66,8 @@ Routine IEEnterUISceneMainInterfaceWhenReady(Handle<SceneObject> page) {
   co_await WaitUntil([] { return UIManager::Instance() && GlobalConst::Instance().IsUIReady; });
   UIManager& manager = *UIManager::Instance();
   page->SetActive(false);
+  // What only the loading used goes now, and the heap gives back what the change of scene left scattered through it.
+  UnusedAssets::Unload();
   manager.ShowModule(PropertyDisplay);
   manager.ShowModule(MainInterface);
   EnsurePropertyDisplayVisible();

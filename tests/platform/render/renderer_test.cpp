@@ -1,7 +1,12 @@
 #include "platform/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "platform/core/unused_assets.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
+#include "platform/render/geometry/shapes.h"
+#include "platform/render/gl/texture.h"
 #include "platform/render/model.h"
 #include "platform/render/sprite.h"
 #include "platform/render/window.h"
@@ -182,6 +187,72 @@ TEST_P(RendererTest, UnloadingUnusedAssetsLetsGoOfWhatTheNextFrameDoesNotDraw) {
   EXPECT_NE(kept->Get<Model>()->geometry(), nullptr);
   Draw();
   EXPECT_EQ(renderer->HeldPictures(), 1u);
+}
+
+/// The pixels of one mipmap level of a texture.
+std::vector<Pixel> LevelPixels(const Texture& texture, int level) {
+  const int width = std::max(1, texture.width() >> level);
+  const int height = std::max(1, texture.height() >> level);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), level);
+  std::vector<Pixel> pixels(static_cast<std::size_t>(width * height));
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  return pixels;
+}
+
+// A picture baked at twice its size, shown on a screen no larger than the layout's, never samples its finest level.
+TEST_P(RendererTest, APictureKeepsOnlyTheLevelsThatItsSizeOnScreenCanShow) {
+  const Sprite& panel = *Service<Sprites>().Find("panel");
+  const Bitmap baked = Bitmap::LoadPng(panel.bakedFile).value();
+  ASSERT_EQ(baked.width, 2 * panel.size.x);
+  const Texture& whole = renderer->TextureOf(panel, 0);
+  const std::pair<float, int> cases[] = {{0, 1}, {4, 1}, {2, 1}, {1.5f, 1}, {1, 2}, {0.5f, 4}, {0.3f, 4}};
+  for (const auto& [pixelsPerUnit, shrinking] : cases) {
+    const Texture& texture = renderer->TextureOf(panel, pixelsPerUnit);
+    EXPECT_EQ(texture.width(), baked.width / shrinking) << pixelsPerUnit << " pixels to the unit";
+    EXPECT_EQ(texture.height(), baked.height / shrinking) << pixelsPerUnit << " pixels to the unit";
+  }
+
+  const Texture& coarser = renderer->TextureOf(panel, 0.5f);
+  for (int level = 0; level < 3; ++level) {
+    EXPECT_EQ(LevelPixels(coarser, level), LevelPixels(whole, level + 2)) << "level " << level;
+  }
+}
+
+// Scenery that passes behind the camera would otherwise keep its finest cut, and the GL copy of it, for good.
+TEST_P(RendererTest, ALevelOfDetailIsKeptWhileFramesDrawItAndLetGoOnceTheyStop) {
+  constexpr int kIdleFrames = 90;
+  int cuts = 0;
+  const Mesh card = Shapes::Card(Vec2{20});
+  auto geometry = std::make_shared<Geometry>([&](float) { return ++cuts, card; }, card.Measure());
+  SceneObject* object = Build(R"({"Model": {}})");
+  object->Get<Model>()->SetGeometry(geometry);
+  const auto drawFrames = [&](Vec3 position, int frames) {
+    object->SetPosition(position);
+    for (int frame = 0; frame < frames; ++frame) Draw();
+  };
+  constexpr Vec3 kInSight{0, 0, 0};
+  constexpr Vec3 kBehind{0, 0, -100};
+
+  drawFrames(kInSight, 5);
+  EXPECT_EQ(cuts, 1) << "each frame that draws it keeps it";
+  drawFrames(kBehind, kIdleFrames / 2);
+  drawFrames(kInSight, 1);
+  EXPECT_EQ(cuts, 1) << "out of sight for a moment, as in a bend";
+  drawFrames(kBehind, kIdleFrames + 2);
+  drawFrames(kInSight, 1);
+  EXPECT_EQ(cuts, 2) << "out of sight for longer, as once passed";
+
+  drawFrames(kBehind, 1);
+  UnusedAssets::Unload();
+  RunFrames();
+  drawFrames(kBehind, 1);
+  drawFrames(kInSight, 1);
+  EXPECT_EQ(cuts, 3) << "unloading lets go at once of what the frame didn't draw";
 }
 
 TEST_P(RendererTest, ANewSceneDrawsWithNoneOfTheOldOnesPictures) {

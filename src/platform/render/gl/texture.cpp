@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace Marbeck::Platform {
 namespace {
 
@@ -23,11 +25,15 @@ GLint MinificationFilter(TextureFilter filter) {
   return GL_LINEAR;
 }
 
+bool IsMipmapped(TextureFilter filter) {
+  return filter == TextureFilter::NearestMipmap || filter == TextureFilter::BlendedMipmaps;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, const void* pixels, TextureFormat format, TextureFilter filter,
                  TextureWrap wrap)
-    : width_(width), height_(height), format_(format) {
+    : width_(width), height_(height), format_(format), filter_(filter), wrap_(wrap) {
   GLuint name = 0;
   glGenTextures(1, &name);
   name_ = GlName(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
@@ -38,9 +44,27 @@ Texture::Texture(int width, int height, const void* pixels, TextureFormat format
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height, 0,
                PixelFormat(format), GL_UNSIGNED_BYTE, pixels);
-  if (filter == TextureFilter::NearestMipmap || filter == TextureFilter::BlendedMipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
+  if (IsMipmapped(filter)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// The coarser levels are made from the copied one as they were from this one's, so they come out the same.
+Texture Texture::Coarser(int level) const {
+  const int width = std::max(1, width_ >> level);
+  const int height = std::max(1, height_ >> level);
+  Texture coarser(width, height, nullptr, format_, TextureFilter::Linear, wrap_);
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name(), level);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glDeleteFramebuffers(1, &framebuffer);
+  coarser.filter_ = filter_;
+  coarser.SetFilter(filter_);
+  if (IsMipmapped(filter_)) glGenerateMipmap(GL_TEXTURE_2D);
+  return coarser;
 }
 
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {

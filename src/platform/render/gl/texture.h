@@ -15,6 +15,10 @@ class Texture {
   Texture(int width, int height, const void* pixels, TextureFormat format = TextureFormat::Rgba,
           TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp);
 
+  /// A texture of its own that starts at mipmap `level` of this one: the same pixels wherever this one is sampled no
+  /// finer than that level, in a quarter of the memory for each level left out.
+  Texture Coarser(int level) const;
+
   /// Replaces a rectangle of a texture without mipmaps.
   void Update(int x, int y, int width, int height, const void* pixels);
   void SetFilter(TextureFilter filter);
@@ -29,6 +33,8 @@ class Texture {
   int width_;
   int height_;
   TextureFormat format_;
+  TextureFilter filter_;
+  TextureWrap wrap_;
 };
 
 }  // namespace Marbeck::Platform

@@ -1,5 +1,8 @@
 #include "platform/render/painting/gpu_cache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/geometry/mesh.h"
@@ -13,6 +16,8 @@ constexpr float kSoftDiscCore = 0.25f;
 constexpr Pixel kMissingPixel{255, 0, 255, 255};
 // Twenty seconds: the pictures of a box that is opened and closed stay, and the lobby's go early in a race.
 constexpr uint64_t kTextureIdleFrames = 600;
+/// A picture baked at exactly twice its size on screen still leaves out its finest level.
+constexpr float kLevelTolerance = 1e-3f;
 
 Texture MakeSoftDisc(TextureFilter filter) {
   Bitmap disc = Bitmap::Filled(kSoftDiscSize, kSoftDiscSize, Pixel{0});
@@ -49,6 +54,15 @@ Bitmap LoadPixels(const Sprite& sprite) {
   return std::move(*bitmap);
 }
 
+/// How many of the finest mipmap levels a picture drawn `screenWidth` pixels wide or wider never shows: a level that
+/// holds two texels or more to a pixel is sampled only for a smaller picture.
+int UnseenLevels(const Bitmap& bitmap, float screenWidth) {
+  if (screenWidth <= 0) return 0;
+  const int coarsest = static_cast<int>(std::log2(std::max(bitmap.width, bitmap.height)));
+  const float levels = std::floor(std::log2(static_cast<float>(bitmap.width) / screenWidth) + kLevelTolerance);
+  return std::clamp(static_cast<int>(levels), 0, coarsest);
+}
+
 }  // namespace
 
 GpuCache::GpuCache(TextureFilter filter) : filter_(filter), softDisc_(MakeSoftDisc(filter)) {}
@@ -61,12 +75,14 @@ const VertexArray& GpuCache::BuffersOf(const std::shared_ptr<const Mesh>& mesh) 
   return entry->second.buffers;
 }
 
-const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap) {
-  const std::pair key(&sprite, wrap);
+const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap, float screenPixelsPerUnit) {
+  const std::tuple key(&sprite, wrap, screenPixelsPerUnit);
   auto entry = textures_.find(key);
   if (entry == textures_.end()) {
     const Bitmap bitmap = LoadPixels(sprite);
     Texture texture(bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap);
+    const int unseen = UnseenLevels(bitmap, sprite.size.x * screenPixelsPerUnit);
+    if (unseen > 0) texture = texture.Coarser(unseen);
     entry = textures_.emplace(key, TextureEntry{std::move(texture)}).first;
   }
   entry->second.lastFrame = frame_;
@@ -75,12 +91,17 @@ const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap) {
 
 void GpuCache::ReleaseUnused() {
   ++frame_;
-  std::erase_if(meshes_, [](const auto& entry) { return entry.second.mesh.expired(); });
+  ReleaseGone();
   std::erase_if(textures_, [this](const auto& entry) { return entry.second.lastFrame + kTextureIdleFrames < frame_; });
 }
 
 void GpuCache::ReleaseUndrawn() {
+  ReleaseGone();
   std::erase_if(textures_, [this](const auto& entry) { return entry.second.lastFrame != frame_; });
+}
+
+void GpuCache::ReleaseGone() {
+  std::erase_if(meshes_, [](const auto& entry) { return entry.second.mesh.expired(); });
 }
 
 }  // namespace Marbeck::Platform

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/render/gl/texture.h"
@@ -18,7 +19,9 @@ class GpuCache {
   explicit GpuCache(TextureFilter filter);
 
   const VertexArray& BuffersOf(const std::shared_ptr<const Mesh>& mesh);
-  const Texture& TextureOf(const Sprite& sprite, TextureWrap wrap);
+  /// A sprite's pixels. Drawn at `screenPixelsPerUnit` pixels to each unit of its size or larger, it keeps none of its
+  /// mipmap levels that are finer than the screen can show at that size; 0 keeps them all.
+  const Texture& TextureOf(const Sprite& sprite, TextureWrap wrap, float screenPixelsPerUnit = 0);
   const Texture& softDisc() const { return softDisc_; }
   std::size_t TextureCount() const { return textures_.size(); }
 
@@ -37,11 +40,14 @@ class GpuCache {
     uint64_t lastFrame = 0;
   };
 
+  /// Lets go of the copies of meshes that are gone.
+  void ReleaseGone();
+
   TextureFilter filter_;
   Texture softDisc_;
   uint64_t frame_ = 0;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
-  std::map<std::pair<const Sprite*, TextureWrap>, TextureEntry> textures_;
+  std::map<std::tuple<const Sprite*, TextureWrap, float>, TextureEntry> textures_;
 };
 
 }  // namespace Marbeck::Platform

@@ -121,6 +121,7 @@ void CanvasPainter::Flush(Renderer& renderer) {
   UploadVertices();
   glEnable(GL_SCISSOR_TEST);
   const ShaderProgram* shaderInUse = nullptr;
+  const float pixelsPerUnit = Service<Screen>().Size().y / CanvasSize().y;
   size_t first = 0;
   for (const QuadBatcher::Batch& batch : batcher_.Batches()) {
     const auto& [sprite, grey, clip] = batch.state;
@@ -129,7 +130,7 @@ void CanvasPainter::Flush(Renderer& renderer) {
       shader.Use();
       shader.Set("screen", Service<Screen>().Size());
     }
-    (sprite ? renderer.TextureOf(*sprite) : atlasTexture_).Bind();
+    (sprite ? renderer.TextureOf(*sprite, pixelsPerUnit) : atlasTexture_).Bind();
     const glm::ivec4 box(clip.min, clip.Size());
     glScissor(box.x, box.y, box.z, box.w);
     const size_t count = IndexCount(batch.vertices.size());
