@@ -3,8 +3,11 @@
 #include "lobby/guide/ui_guide_controllor.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/scene.h"
+#include "race/cars/car_move.h"
 #include "race/flow/car_manager.h"
 #include "race/flow/game_data.h"
+#include "race/items/pickups.h"
+#include "race/props/prop_control.h"
 #include "tests/play/play_test.h"
 #include "tools/driver/samples.h"
 #include "ui/global_const.h"
@@ -79,6 +82,27 @@ TEST_F(Tutorial, TheCopiesOnTheTrackSteerAndUseThePropForThePlayer) {
   EXPECT_NEAR(offsetChangeOfNextStep(), 0, 0.5) << "a steering button is still held";
   EXPECT_EQ(static_cast<int>(GameData::Instance()->itemUseCount), 1);
   EXPECT_TRUE(CanTap("PauseButton"));
+}
+
+TEST_F(Tutorial, TheLessonOnPropsHasOneToUseWhenOpponentsTookEveryBoxOnTheWay) {
+  EnterLobby();
+  StartRace(1);
+  for (const UIGuideType step : {GamePlayerUILeftGuide, GamePlayerUIRightGuide}) {
+    Until(UIGuide);
+    ASSERT_EQ(GuideStep(), step);
+    Tap("GuideButton");
+  }
+  PropControl& opponent = *CarManager::Instance()->carMoveList.back()->propCon;
+  const auto opponentTakesEveryBox = [&opponent] {
+    for (RandomProp* box : Scene::FindComponents<RandomProp>()) {
+      if (box->Object().Find("Trigger")->ActiveSelf()) box->GetItem(&opponent);
+    }
+    return GuideStep().has_value();
+  };
+  ASSERT_TRUE(driver->WaitUntil(opponentTakesEveryBox, kPatienceSeconds));
+  ASSERT_EQ(GuideStep(), GamePlayerUIUseCurPropGuide);
+  Tap("GuideButton");
+  EXPECT_EQ(static_cast<int>(GameData::Instance()->itemUseCount), 1);
 }
 
 TEST_F(Tutorial, EveryStepHasAButtonThatIsTheOnlyWayOn) {

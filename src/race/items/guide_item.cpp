@@ -18,12 +18,14 @@ struct Lesson {
   std::optional<ItemType> itemNeeded;
   UIGuideType guide;
   int bubbleId;
+  /// The prop that the step's copy shows, put in an empty hand: opponents ahead may have taken every box on the way.
+  std::optional<PropType> propToUse = std::nullopt;
 };
 
 constexpr std::array<Lesson, 5> kLessonByStep{{
     {1, std::nullopt, UIGuideType::GamePlayerUILeftGuide, 8},
     {1, std::nullopt, UIGuideType::GamePlayerUIRightGuide, 9},
-    {1, std::nullopt, UIGuideType::GamePlayerUIUseCurPropGuide, 10},
+    {1, std::nullopt, UIGuideType::GamePlayerUIUseCurPropGuide, 10, PropType::ShapeShift},
     {2, ItemType::FlyBomb, UIGuideType::GamePlayerUIUseFlyBmobGuide, 11},
     {2, ItemType::SpeedUp, UIGuideType::GamePlayerUIUseSpeedupGuide, 12},
 }};
@@ -39,6 +41,7 @@ bool IsDue(const Lesson& lesson) {
 void GuideItem::GetItem(PropControl* propCon) {
   if (!propCon || !propCon->isPlayer) return;
   if (const Lesson& lesson = kLessonByStep[static_cast<int>(curStep)]; IsDue(lesson)) {
+    if (lesson.propToUse && propCon->curHavePropId == 0) propCon->GetProp(PropId(*lesson.propToUse));
     GameController::Instance()->PauseGame();
     Service<RaceTutorial>().ShowGuide(lesson.guide, lesson.bubbleId);
   }
