@@ -118,8 +118,12 @@ std::size_t Renderer::HeldPictures() const {
   return cache_->TextureCount();
 }
 
-const Texture& Renderer::TextureOf(const Sprite& sprite, float screenPixelsPerUnit) {
-  return cache_->TextureOf(sprite, TextureWrap::Clamp, screenPixelsPerUnit);
+std::size_t Renderer::HeldPicturePixels() const {
+  return cache_->TexturePixels();
+}
+
+const Texture& Renderer::TextureOf(const Sprite& sprite, float unitsPerPixel) {
+  return cache_->TextureOf(sprite, TextureWrap::Clamp, unitsPerPixel);
 }
 
 }  // namespace Marbeck::Platform

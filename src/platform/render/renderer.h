@@ -41,12 +41,14 @@ class Renderer : public Referable {
   const DrawStats& stats() const { return stats_; }
   /// How many pictures it holds on the device.
   std::size_t HeldPictures() const;
+  /// How many pixels the finest levels of those pictures hold.
+  std::size_t HeldPicturePixels() const;
   /// How many pixels its targets off the screen hold.
   int HeldTargetPixels() const;
 
-  /// The sprite's pixels, premultiplied and loaded on first use, for a picture drawn at `screenPixelsPerUnit` pixels to
-  /// each unit of the sprite's size, or larger.
-  const Texture& TextureOf(const Sprite& sprite, float screenPixelsPerUnit);
+  /// The sprite's pixels, premultiplied and loaded on first use, for a picture drawn with no fewer than `unitsPerPixel`
+  /// units of the sprite's size to a screen pixel.
+  const Texture& TextureOf(const Sprite& sprite, float unitsPerPixel);
   /// Lets an overlay add one of its draws to the statistics.
   void CountDraw(std::size_t triangles) { stats_.Count(triangles); }
 

@@ -204,22 +204,26 @@ std::vector<Pixel> LevelPixels(const Texture& texture, int level) {
   return pixels;
 }
 
-// A picture baked at twice its size, shown on a screen no larger than the layout's, never samples its finest level.
+// A picture is baked at twice its size. Drawn at no more than its size, the GPU never samples its finest level.
 TEST_P(RendererTest, APictureKeepsOnlyTheLevelsThatItsSizeOnScreenCanShow) {
   const Sprite& panel = *Service<Sprites>().Find("panel");
   const Bitmap baked = Bitmap::LoadPng(panel.bakedFile).value();
   ASSERT_EQ(baked.width, 2 * panel.size.x);
   const Texture& whole = renderer->TextureOf(panel, 0);
-  const std::pair<float, int> cases[] = {{0, 1}, {4, 1}, {2, 1}, {1.5f, 1}, {1, 2}, {0.5f, 4}, {0.3f, 4}};
-  for (const auto& [pixelsPerUnit, shrinking] : cases) {
-    const Texture& texture = renderer->TextureOf(panel, pixelsPerUnit);
-    EXPECT_EQ(texture.width(), baked.width / shrinking) << pixelsPerUnit << " pixels to the unit";
-    EXPECT_EQ(texture.height(), baked.height / shrinking) << pixelsPerUnit << " pixels to the unit";
+  // Units of the sprite to a screen pixel, and how much smaller the texture is with nearest and with blended mipmaps.
+  const std::tuple<float, int, int> cases[] = {{0, 1, 1},    {0.5f, 1, 1}, {0.75f, 2, 1}, {1, 2, 2},
+                                               {1.9f, 4, 2}, {2, 4, 4},    {3, 8, 4}};
+  for (const auto& [unitsPerPixel, nearestShrinking, blendedShrinking] : cases) {
+    const int shrinking = GetParam() == RenderQuality::Frugal ? nearestShrinking : blendedShrinking;
+    const Texture& texture = renderer->TextureOf(panel, unitsPerPixel);
+    EXPECT_EQ(texture.width(), baked.width / shrinking) << unitsPerPixel << " units to the pixel";
+    EXPECT_EQ(texture.height(), baked.height / shrinking) << unitsPerPixel << " units to the pixel";
   }
 
-  const Texture& coarser = renderer->TextureOf(panel, 0.5f);
+  const Texture& coarser = renderer->TextureOf(panel, 3);
+  const int left = GetParam() == RenderQuality::Frugal ? 3 : 2;
   for (int level = 0; level < 3; ++level) {
-    EXPECT_EQ(LevelPixels(coarser, level), LevelPixels(whole, level + 2)) << "level " << level;
+    EXPECT_EQ(LevelPixels(coarser, level), LevelPixels(whole, level + left)) << "level " << level;
   }
 }
 

@@ -18,8 +18,9 @@ MATCHER_P2(IsNear, x, y, testing::PrintToString(x) + ", " + testing::PrintToStri
 class CanvasTest : public RuntimeTest {
  protected:
   void Build(const std::string& children) {
-    Assets::Override("templates/Fixture", R"({"layer": "UI", "Canvas": {}, "children": [)" + children + "]}");
-    canvas = Templates::Instantiate("Fixture");
+    const std::string name = "Fixture" + std::to_string(++fixtures_);
+    Assets::Override("templates/" + name, R"({"layer": "UI", "Canvas": {}, "children": [)" + children + "]}");
+    canvas = Templates::Instantiate(name);
     ASSERT_TRUE(canvas);
     RunFrames();
   }
@@ -47,6 +48,9 @@ class CanvasTest : public RuntimeTest {
   }
 
   SceneObject* canvas = nullptr;
+
+ private:
+  int fixtures_ = 0;
 };
 
 }  // namespace Marbeck

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/render/window.h"
 #include "platform/ui/drawing/canvas_painter.h"
 #include "tests/platform/ui/canvas_test.h"
@@ -23,6 +26,7 @@ class CanvasDrawing : public CanvasTest {
     renderer.DrawFrame();
     picture = renderer.ReadPixels();
     draws = renderer.stats().draws;
+    picturePixels = renderer.HeldPicturePixels();
   }
   Pixel At(float x, float y) {
     const glm::ivec2 pixel = CanvasToWindow({x, y});
@@ -31,6 +35,7 @@ class CanvasDrawing : public CanvasTest {
 
   Bitmap picture;
   int draws = 0;
+  std::size_t picturePixels = 0;
 };
 
 TEST_F(CanvasDrawing, OrdersClipsFadesAndFills) {
@@ -59,6 +64,28 @@ TEST_F(CanvasDrawing, BatchesAcrossWhatDoesNotOverlap) {
           {"Image": {"sprite": "white_square", "color": "#0000ff"}, "Rect": {"size": 40}})");
   EXPECT_EQ(draws, 3);
   EXPECT_THAT(At(0, 0), IsColor(0, 0, 255));
+}
+
+// On a screen of the layout's own size a unit is a pixel, and pictures are baked at twice their size.
+TEST_F(CanvasDrawing, APictureHoldsNoDetailFinerThanItsLargestCopyOnTheScreenShows) {
+  constexpr const char* kRing = R"({"Rect": {"size": SIZE}, "Image": {"sprite": "white_ring"}})";
+  const Sprite& ring = *Service<Sprites>().Find("white_ring");
+  const std::size_t baked = static_cast<std::size_t>(4 * ring.size.x * ring.size.y);
+  const auto pixelsFor = [&](std::vector<float> sizes) {
+    std::string children;
+    for (const float size : sizes) {
+      std::string copy = kRing;
+      children += (children.empty() ? "" : ",") + copy.replace(copy.find("SIZE"), 4, fmt::format("{}", size));
+    }
+    Draw(children);
+    canvas->Destroy();
+    RunFrames();
+    return picturePixels;
+  };
+  EXPECT_EQ(pixelsFor({ring.size.x}), baked / 4) << "at its own size";
+  EXPECT_EQ(pixelsFor({ring.size.x / 4}), baked / 4) << "smaller, as a box that opens is at first";
+  EXPECT_EQ(pixelsFor({ring.size.x * 1.2f}), baked / 4) << "a button that swells samples the same level";
+  EXPECT_EQ(pixelsFor({ring.size.x / 4, ring.size.x * 2}), baked) << "the largest copy sets the detail";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/log.h"
 #include "platform/render/bitmap.h"
@@ -16,8 +17,9 @@ constexpr float kSoftDiscCore = 0.25f;
 constexpr Pixel kMissingPixel{255, 0, 255, 255};
 // Twenty seconds: the pictures of a box that is opened and closed stay, and the lobby's go early in a race.
 constexpr uint64_t kTextureIdleFrames = 600;
-/// A picture baked at exactly twice its size on screen still leaves out its finest level.
+/// How far from a level's edge a picture's detail counts as on it.
 constexpr float kLevelTolerance = 1e-3f;
+constexpr int kEveryLevel = std::numeric_limits<int>::min();
 
 Texture MakeSoftDisc(TextureFilter filter) {
   Bitmap disc = Bitmap::Filled(kSoftDiscSize, kSoftDiscSize, Pixel{0});
@@ -54,13 +56,21 @@ Bitmap LoadPixels(const Sprite& sprite) {
   return std::move(*bitmap);
 }
 
-/// How many of the finest mipmap levels a picture drawn `screenWidth` pixels wide or wider never shows: a level that
-/// holds two texels or more to a pixel is sampled only for a smaller picture.
-int UnseenLevels(const Bitmap& bitmap, float screenWidth) {
-  if (screenWidth <= 0) return 0;
+/// The finest level, counted in the sprite's own units, that the GPU samples for a picture drawn at `unitsPerPixel`.
+/// Blended mipmaps mix the level at or finer than the detail asked for with the next, whose share is nil right at a
+/// level; the others take the nearest level, and the finer one when it is as near.
+int FinestSampledLevel(float unitsPerPixel, TextureFilter filter) {
+  if (unitsPerPixel <= 0) return kEveryLevel;
+  const float offset = filter == TextureFilter::BlendedMipmaps ? kLevelTolerance : 0.5f - kLevelTolerance;
+  return static_cast<int>(std::floor(std::log2(unitsPerPixel) + offset));
+}
+
+/// How many of the finest levels of the baked picture lie above `finestSampled`.
+int UnseenLevels(const Bitmap& bitmap, const Sprite& sprite, int finestSampled) {
+  if (finestSampled == kEveryLevel || sprite.size.x <= 0) return 0;
   const int coarsest = static_cast<int>(std::log2(std::max(bitmap.width, bitmap.height)));
-  const float levels = std::floor(std::log2(static_cast<float>(bitmap.width) / screenWidth) + kLevelTolerance);
-  return std::clamp(static_cast<int>(levels), 0, coarsest);
+  const int bakedLevels = static_cast<int>(std::lround(std::log2(static_cast<float>(bitmap.width) / sprite.size.x)));
+  return std::clamp(finestSampled + bakedLevels, 0, coarsest);
 }
 
 }  // namespace
@@ -75,18 +85,26 @@ const VertexArray& GpuCache::BuffersOf(const std::shared_ptr<const Mesh>& mesh) 
   return entry->second.buffers;
 }
 
-const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap, float screenPixelsPerUnit) {
-  const std::tuple key(&sprite, wrap, screenPixelsPerUnit);
+const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap, float unitsPerPixel) {
+  const std::tuple key(&sprite, wrap, FinestSampledLevel(unitsPerPixel, filter_));
   auto entry = textures_.find(key);
   if (entry == textures_.end()) {
     const Bitmap bitmap = LoadPixels(sprite);
     Texture texture(bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap);
-    const int unseen = UnseenLevels(bitmap, sprite.size.x * screenPixelsPerUnit);
+    const int unseen = UnseenLevels(bitmap, sprite, std::get<int>(key));
     if (unseen > 0) texture = texture.Coarser(unseen);
     entry = textures_.emplace(key, TextureEntry{std::move(texture)}).first;
   }
   entry->second.lastFrame = frame_;
   return entry->second.texture;
+}
+
+std::size_t GpuCache::TexturePixels() const {
+  std::size_t pixels = 0;
+  for (const auto& [key, entry] : textures_) {
+    pixels += static_cast<std::size_t>(entry.texture.width() * entry.texture.height());
+  }
+  return pixels;
 }
 
 void GpuCache::ReleaseUnused() {

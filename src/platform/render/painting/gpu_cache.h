@@ -19,11 +19,13 @@ class GpuCache {
   explicit GpuCache(TextureFilter filter);
 
   const VertexArray& BuffersOf(const std::shared_ptr<const Mesh>& mesh);
-  /// A sprite's pixels. Drawn at `screenPixelsPerUnit` pixels to each unit of its size or larger, it keeps none of its
-  /// mipmap levels that are finer than the screen can show at that size; 0 keeps them all.
-  const Texture& TextureOf(const Sprite& sprite, TextureWrap wrap, float screenPixelsPerUnit = 0);
+  /// A sprite's pixels. Drawn with no fewer than `unitsPerPixel` units of its size to a screen pixel, it keeps none of
+  /// the mipmap levels that the GPU would never sample there; 0 keeps them all.
+  const Texture& TextureOf(const Sprite& sprite, TextureWrap wrap, float unitsPerPixel = 0);
   const Texture& softDisc() const { return softDisc_; }
   std::size_t TextureCount() const { return textures_.size(); }
+  /// The pixels of the finest level of every picture held.
+  std::size_t TexturePixels() const;
 
   /// Starts a frame, first letting go of what the last ones didn't draw.
   void ReleaseUnused();
@@ -47,7 +49,7 @@ class GpuCache {
   Texture softDisc_;
   uint64_t frame_ = 0;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
-  std::map<std::tuple<const Sprite*, TextureWrap, float>, TextureEntry> textures_;
+  std::map<std::tuple<const Sprite*, TextureWrap, int>, TextureEntry> textures_;
 };
 
 }  // namespace Marbeck::Platform

@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/drawing/brush.h"
 #include "platform/ui/graphic.h"
 
@@ -40,6 +41,22 @@ void main() {
 #endif
   result = texel * vColor;
 })";
+
+/// The fewest units of the sprite's size that a side of one of the batch's quads puts on a screen pixel. A picture
+/// drawn smaller than its size counts as drawn at its size, so that one that grows as its box opens is loaded once.
+float FewestUnitsPerPixel(const QuadBatcher::Batch& batch, Vec2 spriteSize) {
+  constexpr float kShortestSidePixels = 1e-3f;
+  float fewest = CanvasSize().y / Service<Screen>().Size().y;
+  for (size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4) {
+    for (const size_t corner : {quad, quad + 1}) {
+      const UiVertex& from = batch.vertices[corner];
+      const UiVertex& to = batch.vertices[corner + 1];
+      const float pixels = glm::distance(from.position, to.position);
+      if (pixels > kShortestSidePixels) fewest = std::min(fewest, glm::length((to.uv - from.uv) * spriteSize) / pixels);
+    }
+  }
+  return fewest;
+}
 
 size_t IndexCount(size_t vertexCount) {
   return vertexCount / 4 * kQuadIndices.size();
@@ -121,7 +138,6 @@ void CanvasPainter::Flush(Renderer& renderer) {
   UploadVertices();
   glEnable(GL_SCISSOR_TEST);
   const ShaderProgram* shaderInUse = nullptr;
-  const float pixelsPerUnit = Service<Screen>().Size().y / CanvasSize().y;
   size_t first = 0;
   for (const QuadBatcher::Batch& batch : batcher_.Batches()) {
     const auto& [sprite, grey, clip] = batch.state;
@@ -130,7 +146,7 @@ void CanvasPainter::Flush(Renderer& renderer) {
       shader.Use();
       shader.Set("screen", Service<Screen>().Size());
     }
-    (sprite ? renderer.TextureOf(*sprite, pixelsPerUnit) : atlasTexture_).Bind();
+    (sprite ? renderer.TextureOf(*sprite, FewestUnitsPerPixel(batch, sprite->size)) : atlasTexture_).Bind();
     const glm::ivec4 box(clip.min, clip.Size());
     glScissor(box.x, box.y, box.z, box.w);
     const size_t count = IndexCount(batch.vertices.size());
