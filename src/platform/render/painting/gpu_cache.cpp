@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/render/bitmap.h"
@@ -19,7 +19,6 @@ constexpr Pixel kMissingPixel{255, 0, 255, 255};
 constexpr uint64_t kTextureIdleFrames = 600;
 /// How far from a level's edge a picture's detail counts as on it.
 constexpr float kLevelTolerance = 1e-3f;
-constexpr int kEveryLevel = std::numeric_limits<int>::min();
 
 Texture MakeSoftDisc(TextureFilter filter) {
   Bitmap disc = Bitmap::Filled(kSoftDiscSize, kSoftDiscSize, Pixel{0});
@@ -56,21 +55,15 @@ Bitmap LoadPixels(const Sprite& sprite) {
   return std::move(*bitmap);
 }
 
-/// The finest level, counted in the sprite's own units, that the GPU samples for a picture drawn at `unitsPerPixel`.
-/// Blended mipmaps mix the level at or finer than the detail asked for with the next, whose share is nil right at a
-/// level; the others take the nearest level, and the finer one when it is as near.
-int FinestSampledLevel(float unitsPerPixel, TextureFilter filter) {
-  if (unitsPerPixel <= 0) return kEveryLevel;
+/// How many of the finest levels of a picture baked at `baked` pixels the GPU never samples where it is drawn at
+/// `unitsPerPixel`. Blended mipmaps mix the level at or finer than the detail asked for with the next, whose share is
+/// nil right at a level; the others take the nearest level, and the finer one when it is as near.
+int UnseenLevels(glm::ivec2 baked, const Sprite& sprite, float unitsPerPixel, TextureFilter filter) {
+  if (unitsPerPixel <= 0 || sprite.size.x <= 0) return 0;
+  const float texelsPerPixel = unitsPerPixel * static_cast<float>(baked.x) / sprite.size.x;
   const float offset = filter == TextureFilter::BlendedMipmaps ? kLevelTolerance : 0.5f - kLevelTolerance;
-  return static_cast<int>(std::floor(std::log2(unitsPerPixel) + offset));
-}
-
-/// How many of the finest levels of the baked picture lie above `finestSampled`.
-int UnseenLevels(const Bitmap& bitmap, const Sprite& sprite, int finestSampled) {
-  if (finestSampled == kEveryLevel || sprite.size.x <= 0) return 0;
-  const int coarsest = static_cast<int>(std::log2(std::max(bitmap.width, bitmap.height)));
-  const int bakedLevels = static_cast<int>(std::lround(std::log2(static_cast<float>(bitmap.width) / sprite.size.x)));
-  return std::clamp(finestSampled + bakedLevels, 0, coarsest);
+  const int coarsest = static_cast<int>(std::log2(std::max(baked.x, baked.y)));
+  return std::clamp(static_cast<int>(std::floor(std::log2(texelsPerPixel) + offset)), 0, coarsest);
 }
 
 }  // namespace
@@ -86,13 +79,18 @@ const VertexArray& GpuCache::BuffersOf(const std::shared_ptr<const Mesh>& mesh) 
 }
 
 const Texture& GpuCache::TextureOf(const Sprite& sprite, TextureWrap wrap, float unitsPerPixel) {
-  const std::tuple key(&sprite, wrap, FinestSampledLevel(unitsPerPixel, filter_));
+  std::optional<Bitmap> bitmap;
+  auto baked = bakedSizes_.find(&sprite);
+  if (baked == bakedSizes_.end()) {
+    bitmap = LoadPixels(sprite);
+    baked = bakedSizes_.emplace(&sprite, glm::ivec2(bitmap->width, bitmap->height)).first;
+  }
+  const std::tuple key(&sprite, wrap, UnseenLevels(baked->second, sprite, unitsPerPixel, filter_));
   auto entry = textures_.find(key);
   if (entry == textures_.end()) {
-    const Bitmap bitmap = LoadPixels(sprite);
-    Texture texture(bitmap.width, bitmap.height, bitmap.pixels.data(), TextureFormat::Rgba, filter_, wrap);
-    const int unseen = UnseenLevels(bitmap, sprite, std::get<int>(key));
-    if (unseen > 0) texture = texture.Coarser(unseen);
+    if (!bitmap) bitmap = LoadPixels(sprite);
+    Texture texture(bitmap->width, bitmap->height, bitmap->pixels.data(), TextureFormat::Rgba, filter_, wrap);
+    if (const int unseen = std::get<int>(key); unseen > 0) texture = texture.Coarser(unseen);
     entry = textures_.emplace(key, TextureEntry{std::move(texture)}).first;
   }
   entry->second.lastFrame = frame_;

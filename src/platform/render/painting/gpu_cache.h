@@ -49,7 +49,8 @@ class GpuCache {
   Texture softDisc_;
   uint64_t frame_ = 0;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
-  std::map<std::tuple<const Sprite*, TextureWrap, int>, TextureEntry> textures_;
+  std::map<std::tuple<const Sprite*, TextureWrap, int>, TextureEntry> textures_;  // by the finest levels left out
+  std::unordered_map<const Sprite*, glm::ivec2> bakedSizes_;
 };
 
 }  // namespace Marbeck::Platform
