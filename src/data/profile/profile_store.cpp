@@ -17,6 +17,7 @@ namespace {
 
 // Kept in the file only, so that no upload carries it.
 constexpr std::string_view kOwnerMember = "OwnerAccount";
+constexpr std::string_view kDeviceNotesMember = "DeviceNotes";
 
 /// The account's bytes in hexadecimal: unlike the file's name, it is another for each account.
 std::string HexOf(std::string_view account) {
@@ -54,6 +55,7 @@ std::string ProfileStore::GetDefaultDataTemplateText() {
 void ProfileStore::InitData(std::string_view fileName, std::string_view account) {
   DataFileName = fileName;
   owner_ = ToLower(account);
+  deviceNotes_ = Json::MakeObject();
   const std::string templateText = GetDefaultDataTemplateText();
   originalFileJsonData = ObjectOrEmpty(templateText);
   if (FileTool::IsFileExists(DataFileName) && TakeFile()) return;
@@ -81,6 +83,7 @@ bool ProfileStore::TakeFile() {
   }
   const bool claimed = !owner && !owner_.empty();
   stored.Erase(kOwnerMember);
+  TakeDeviceNotes(stored);
   jsonData = std::move(stored);
   if (!claimed) return true;
   SaveLocalDataOnly();
@@ -96,11 +99,20 @@ void ProfileStore::SetAsideForItsOwner(std::string_view owner) {
   DataFolder::Remove(DataFileName);
 }
 
+void ProfileStore::TakeDeviceNotes(Json& stored) {
+  const Json* notes = stored.Find(kDeviceNotesMember);
+  deviceNotes_ = notes && notes->IsObject() ? *notes : Json::MakeObject();
+  stored.Erase(kDeviceNotesMember);
+}
+
 std::string ProfileStore::FileText() {
-  if (owner_.empty()) return ExportJson();
-  jsonData.Set(kOwnerMember, owner_);
+  const bool hasNotes = !deviceNotes_.Members().empty();
+  if (owner_.empty() && !hasNotes) return ExportJson();
+  if (!owner_.empty()) jsonData.Set(kOwnerMember, owner_);
+  if (hasNotes) jsonData.Set(kDeviceNotesMember, deviceNotes_);
   std::string text = ExportJson();
   jsonData.Erase(kOwnerMember);
+  jsonData.Erase(kDeviceNotesMember);
   return text;
 }
 
@@ -126,12 +138,29 @@ void ProfileStore::SetProperty(std::string_view keyName, std::string_view second
 }
 
 void ProfileStore::SaveLocalDataOnly() {
+  if (heldSaves_ > 0) {
+    isSaveAsked_ = true;
+    return;
+  }
   DesCode::WriteFile(DataFileName, FileText());
 }
 
 void ProfileStore::SaveData() {
+  if (heldSaves_ > 0) {
+    isSaveAsked_ = isUploadAsked_ = true;
+    return;
+  }
   SaveLocalDataOnly();
   Service<ProfileAccount>().QueueSaveCurrentPlayerData();
+}
+
+std::shared_ptr<void> ProfileStore::HoldSaves() {
+  ++heldSaves_;
+  return std::shared_ptr<void>(nullptr, [this](void*) {
+    if (--heldSaves_ > 0 || !std::exchange(isSaveAsked_, false)) return;
+    if (std::exchange(isUploadAsked_, false)) return SaveData();
+    SaveLocalDataOnly();
+  });
 }
 
 void ProfileStore::PersistDataChange(bool flushCloudSave) {

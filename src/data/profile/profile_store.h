@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +49,15 @@ class ProfileStore {
   void SaveLocalDataOnly();
   /// Saves and asks for an upload soon.
   void SaveData();
+  /// While the returned guard lives, saves only wait; when it goes, the profile is saved once if any was asked for.
+  /// The changes made meanwhile then reach the file in one write, or none of them does.
+  [[nodiscard]] std::shared_ptr<void> HoldSaves();
   /// Saves and, when asked to, starts the upload at once.
   void PersistDataChange(bool flushCloudSave = false);
   std::string ExportJson() const;
+  /// Notes kept in the account's file beside the profile, written with it but never uploaded or replaced by a copy
+  /// from elsewhere: what must reach the disk in the same write as the progress it goes with. An object.
+  Json& DeviceNotes() { return deviceNotes_; }
 
  protected:
   /// Takes a JSON object as the live profile and fills its gaps from the template.
@@ -92,6 +99,7 @@ class ProfileStore {
   /// The object that holds the key; a nested one that is missing or damaged is restored first.
   Json& ParentOf(ProfileKey key);
   bool TakeFile();
+  void TakeDeviceNotes(Json& stored);
   void SetAsideForItsOwner(std::string_view owner);
   std::string FileText();
 
@@ -100,6 +108,10 @@ class ProfileStore {
   std::string owner_;
   Json jsonData;
   Json originalFileJsonData;
+  Json deviceNotes_ = Json::MakeObject();
+  int heldSaves_ = 0;
+  bool isSaveAsked_ = false;
+  bool isUploadAsked_ = false;
 };
 
 }  // namespace Marbeck::ScriptsData
