@@ -64,8 +64,12 @@ void CurrencyPayment::Pay(PriceOrder order) {
     finish();
     offer();
   };
+  const auto wait = [finish, onNoAnswer = OwnedBy(order.owner, std::move(order.onNoAnswer))] {
+    finish();
+    onNoAnswer();
+  };
   if (!VelmoraWalletSpend::SpendJewel(amount, order.subject, order.detail, nullptr, succeed, finish, offerShortfall,
-                                      order.goods)) {
+                                      order.goods, wait)) {
     finish();
   }
 }

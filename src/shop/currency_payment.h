@@ -36,6 +36,8 @@ struct PriceOrder {
   const Referable* owner = nullptr;
   /// Runs for a player who has too little, before the gift opens.
   std::function<void()> onShort = {};
+  /// Runs when the wallet gave no answer to a spend of jewels, which the next purchase of the offer sends again.
+  std::function<void()> onNoAnswer = {};
   /// A player who has too little is offered the gift of that currency, and buying it runs `retry`.
   bool offersGift = false;
   GiftBuyEventHandler retry = {};

@@ -66,6 +66,14 @@ void OfferBox::FillSlots(const std::vector<std::string>& icons, const std::vecto
   }
 }
 
+std::function<void()> OfferBox::NoAnswerNotice() {
+  return [box = Handle<OfferBox>(this)] {
+    if (!box || !box->IsOpen()) return;
+    box->Part<Text>("Hint2").text = "The wallet hasn't answered. Tap again to finish.";
+    box->SetShown("Hint2", true);
+  };
+}
+
 void OfferBox::HideBuyEffectForReview() {
   SetBuyEffectShown(!IsEdition(PayVersionItemType::ShenHe));
 }

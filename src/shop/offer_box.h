@@ -48,6 +48,9 @@ class OfferBox : public PopupBox {
   /// The edition `ShenHe` does without the buy button's shine.
   void HideBuyEffectForReview();
   void SetBuyEffectShown(bool shown);
+  /// Says in the second hint, while the box is open, that the wallet left its purchase unanswered, until the box is
+  /// filled again. For a `PriceOrder`'s `onNoAnswer`.
+  std::function<void()> NoAnswerNotice();
 
  private:
   std::optional<OfferButtons> buttons_;

@@ -90,6 +90,7 @@ void OneKeyToFullLevelControllor::GetOnClick() {
                 .goods = Json::MakeObject({{"kind", kFullUpgradeGoods}, {"model", modelId}}),
                 .onPaid = onPaid,
                 .onShort = [this] { GiveWayToGift(); },
+                .onNoAnswer = NoAnswerNotice(),
                 .offersGift = true});
 }
 

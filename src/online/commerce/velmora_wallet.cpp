@@ -37,10 +37,11 @@ void VelmoraWalletItem::AddJewel(int amount, std::string_view source, std::strin
 
 bool VelmoraWalletSpend::SpendJewel(int amount, std::string subject, std::string_view offer, const Referable* owner,
                                     std::function<void()> onSuccess, std::function<void()> onFail,
-                                    std::function<void()> onShort, Json goods) {
+                                    std::function<void()> onShort, Json goods, std::function<void()> onNoAnswer) {
   const auto succeed = OwnedBy(owner, std::move(onSuccess));
   const auto fail = OwnedBy(owner, std::move(onFail));
   const auto beShort = onShort ? OwnedBy(owner, std::move(onShort)) : nullptr;
+  const auto wait = onNoAnswer ? OwnedBy(owner, std::move(onNoAnswer)) : nullptr;
   if (amount <= 0) {
     if (!goods.IsNull() && !WalletGoods::Give(goods)) return fail(), false;
     succeed();
@@ -53,6 +54,7 @@ bool VelmoraWalletSpend::SpendJewel(int amount, std::string subject, std::string
   }
   const auto finish = [=](const WalletChangeAnswer& answer) {
     if (answer.refusal == kShortOfJewels && beShort) return beShort();
+    if (!answer.balance && !answer.isRefused && wait) return wait();
     if (!answer.balance || answer.isRefunded) return fail();
     Log::Info("[VelmoraPayment] Jewel spend success. amount={} balance={} subject={}", amount, *answer.balance,
               subject);

@@ -28,10 +28,11 @@ class VelmoraWalletSpend {
   /// offer whose last spend has no answer yet sends that spend again. `goods` are given by the wallet's giver of
   /// their kind when the spend applies, before `onSuccess`, even after a restart; where they can no longer be given,
   /// the jewels come back and `onFail` runs. `onShort`, if given, runs in place of `onFail` when the server refuses
-  /// for its balance, which the local count need not have shown.
+  /// for its balance, which the local count need not have shown, and `onNoAnswer` when no answer came, so that the
+  /// spend waits to be sent again.
   static bool SpendJewel(int amount, std::string subject, std::string_view offer, const Referable* owner,
                          std::function<void()> onSuccess, std::function<void()> onFail = {},
-                         std::function<void()> onShort = {}, Json goods = {});
+                         std::function<void()> onShort = {}, Json goods = {}, std::function<void()> onNoAnswer = {});
 };
 
 }  // namespace Marbeck::ScriptsPublic

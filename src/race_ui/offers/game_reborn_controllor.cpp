@@ -131,6 +131,7 @@ void GameRebornControllor::PayWithItems() {
                 .goods = Json::MakeObject({{"kind", kReviveGoods}}),
                 .owner = this,
                 .onShort = reportGift,
+                .onNoAnswer = NoAnswerNotice(),
                 .offersGift = true,
                 .retry = [self = Handle(this)] {
                   if (self) self->Reborn();

@@ -228,9 +228,11 @@ void GiftPackageControllor::PayWithProps() {
                 .detail = fmt::format("GIFT_{}", EnumName(payJsonType)),
                 .goods = Json::MakeObject({{"kind", kGiftPackageGoods}, {"offer", EnumName(payJsonType)}}),
                 .onPaid = GetGiftPayCallBack(),
-                .onShort = [this, lacking] {
-                  if (lacking != payJsonType) Show(lacking);
-                }});
+                .onShort =
+                    [this, lacking] {
+                      if (lacking != payJsonType) Show(lacking);
+                    },
+                .onNoAnswer = NoAnswerNotice()});
 }
 
 std::function<void()> GiftPackageControllor::GetGiftPayCallBack() {

@@ -77,7 +77,8 @@ void DiscountGiftControllor::BuyOnClick() {
                 .detail = "GIFT_DiscountGift",
                 .goods = Json::MakeObject({{"kind", kDiscountGiftGoods}}),
                 .onPaid = onPaid,
-                .onShort = [this] { GoToShop(); }});
+                .onShort = [this] { GoToShop(); },
+                .onNoAnswer = NoAnswerNotice()});
 }
 
 void DiscountGiftControllor::GoToShop() {
@@ -120,6 +121,7 @@ void ZerandorFamilyControllor::BuyOnClick() {
                 .goods = Json::MakeObject({{"kind", kRolePackGoods}}),
                 .onPaid = onPaid,
                 .onShort = [this] { Hide(); },
+                .onNoAnswer = NoAnswerNotice(),
                 .offersGift = true});
 }
 

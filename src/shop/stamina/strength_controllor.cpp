@@ -9,6 +9,8 @@ namespace {
 constexpr int kPackCount = 3;
 constexpr float kFirstRowY = 60;
 constexpr float kRowPitch = 102;
+constexpr const char* kNote = "One stamina for each story race";
+constexpr const char* kNoAnswer = "No answer yet. Tap again to finish.";
 
 }  // namespace
 
@@ -20,6 +22,15 @@ void StrengthControllor::Init() {
     row.SetLocalPosition({0, kFirstRowY - kRowPitch * (id - 1), 0});
     row.Get<StrengthItem>()->Init(id);
   }
+}
+
+void StrengthControllor::Show() {
+  LobbyPopupBox::Show();
+  SetText("Note", kNote);
+}
+
+void StrengthControllor::SayWalletHasNotAnswered() {
+  SetText("Note", kNoAnswer);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

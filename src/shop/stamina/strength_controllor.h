@@ -8,6 +8,9 @@ namespace Marbeck::ScriptsUIScene {
 class StrengthControllor : public LobbyPopupBox, public Registered<StrengthControllor> {
  public:
   void Init() override;
+  void Show() override;
+  /// Says, until the box shows again, that the wallet left a pack's purchase unanswered.
+  void SayWalletHasNotAnswered();
 
   ScreenCloner screens;
 };

@@ -5,6 +5,7 @@
 #include "online/commerce/wallet_goods.h"
 #include "platform/core/tween.h"
 #include "shop/offer_events.h"
+#include "shop/stamina/strength_controllor.h"
 
 namespace Marbeck::ScriptsUIScene {
 namespace {
@@ -85,7 +86,10 @@ PriceOrder StrengthItem::Order() const {
           .subject = "Buy Strength",
           .detail = "STRENGTH_" + std::to_string(iItemID),
           .goods = Json::MakeObject({{"kind", kStaminaGoods}, {"count", count}}),
-          .onPaid = onPaid};
+          .onPaid = onPaid,
+          .onNoAnswer = [] {
+            if (auto* box = StrengthControllor::Instance(); box && box->IsActive()) box->SayWalletHasNotAnswered();
+          }};
 }
 
 void StrengthItem::FlyIcon() const {
