@@ -54,6 +54,11 @@ int Playthrough::Quit() {
   return status;
 }
 
+void Playthrough::Crash() {
+  driver.reset();
+  Start();
+}
+
 void Playthrough::Start() {
   paidCheckouts_ = 0;
   driver = Driver::Start(options);

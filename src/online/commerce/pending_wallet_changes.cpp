@@ -22,13 +22,13 @@ std::string TextIn(const Json& item, std::string_view key) {
 
 std::optional<WalletChange> ChangeIn(const Json& item) {
   const std::int64_t amount = item["amount"].IsInt() ? item["amount"].AsInt64() : 0;
-  WalletChange change{.bizNo = TextIn(item, "biz_no"),
-                      .amount = static_cast<int>(std::clamp<std::int64_t>(amount, 0, PendingWalletChanges::kLargestAmount)),
-                      .subject = TextIn(item, "subject"),
-                      .action = TextIn(item, "action") == "deduct" ? WalletChange::Action::Spend
-                                                                   : WalletChange::Action::Grant,
-                      .offer = TextIn(item, "offer"),
-                      .goods = item["goods"]};
+  WalletChange change{
+      .bizNo = TextIn(item, "biz_no"),
+      .amount = static_cast<int>(std::clamp<std::int64_t>(amount, 0, PendingWalletChanges::kLargestAmount)),
+      .subject = TextIn(item, "subject"),
+      .action = TextIn(item, "action") == "deduct" ? WalletChange::Action::Spend : WalletChange::Action::Grant,
+      .offer = TextIn(item, "offer"),
+      .goods = item["goods"]};
   if (change.bizNo.empty() || !IsMovable(amount)) {
     Log::Warning("[VelmoraPayment] A kept wallet change that can't be sent is dropped. bizNo={:?} amount={}",
                  change.bizNo, amount);
@@ -85,7 +85,9 @@ void PendingWalletChanges::Drop(const std::string& account, const std::string& b
 }
 
 std::optional<WalletChange> PendingWalletChanges::SpendOf(const std::string& account, std::string_view offer) const {
-  for (const WalletChange& change : Kept(account)) {
+  const auto changes = byAccount_.find(account);
+  if (changes == byAccount_.end()) return std::nullopt;
+  for (const WalletChange& change : changes->second) {
     if (change.action == WalletChange::Action::Spend && change.offer == offer) return change;
   }
   return std::nullopt;
@@ -97,7 +99,9 @@ std::vector<WalletChange> PendingWalletChanges::Kept(const std::string& account)
 }
 
 bool PendingWalletChanges::IsKept(const std::string& account, std::string_view bizNo) const {
-  return std::ranges::any_of(Kept(account), [&](const WalletChange& kept) { return kept.bizNo == bizNo; });
+  const auto changes = byAccount_.find(account);
+  return changes != byAccount_.end() &&
+         std::ranges::any_of(changes->second, [&](const WalletChange& kept) { return kept.bizNo == bizNo; });
 }
 
 std::shared_ptr<void> PendingWalletChanges::HoldWrites() {

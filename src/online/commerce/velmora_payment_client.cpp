@@ -37,6 +37,8 @@ constexpr double WalletPollSeconds = 90;
 constexpr float WalletPollIntervalSeconds = 3;
 constexpr int kCheckoutFrameRate = 30;
 constexpr int kNoBalance = -1;
+/// The subject of the jewels that come back for what a spend could no longer give.
+constexpr std::string_view kRefund = "Refund";
 // An expired login, a request that took too long, too many requests: the same request may pass later.
 constexpr int kAskAgainLaterStatuses[] = {401, 408, 429};
 
@@ -216,7 +218,8 @@ bool GiveGoods(const std::string& account, const WalletChange& spend) {
     isGiven = goods.IsNull() || WalletGoods::Give(goods);
     if (!isGiven) {
       Log::Info("[VelmoraPayment] The jewels of a spend whose goods can't be given come back. bizNo={:?}", spend.bizNo);
-      WalletNotes::Owe(account, {.bizNo = spend.bizNo + "_BACK", .amount = spend.amount, .subject = "Refund"});
+      WalletNotes::Owe(account,
+                       {.bizNo = spend.bizNo + "_BACK", .amount = spend.amount, .subject = std::string(kRefund)});
     }
     WalletNotes::NotePaid(spend.bizNo);
   }
@@ -253,7 +256,7 @@ WalletChangeAnswer TakeAnswer(const std::string& account, const WalletChange& ch
   if (isSpend && PlayerData::Instance().IsOpenFor(account)) WalletNotes::ForgetPaidExcept(kept, account);
   if (!ApplyIfStillLoggedIn(account, *balance)) return {};
   Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", described, *balance);
-  if (!isSpend) ReportGrant(change.bizNo, change.amount);
+  if (!isSpend && change.subject != kRefund) ReportGrant(change.bizNo, change.amount);
   return {.balance = balance, .isRefunded = isRefunded};
 }
 

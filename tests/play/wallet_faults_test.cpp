@@ -1,0 +1,119 @@
+// A player buys and is rewarded while the wallet answers late, drops the line after applying, refuses, and while the
+// game is killed; in the end every diamond taken bought something once or came back.
+#include "backend/server.h"
+#include "online/account/velmora_auth_client.h"
+#include "online/account/velmora_auth_response_parser.h"
+#include "online/account/velmora_auth_session.h"
+#include "online/backend_request.h"
+#include "platform/net/http.h"
+#include "tests/play/play_test.h"
+#include "tests/support/faulty_line.h"
+
+namespace Marbeck {
+namespace {
+
+using Kind = FaultyLine::Kind;
+
+constexpr const char* kAppKey = "zephyrun_local_sandbox_key_01";
+constexpr const char* kChangeRoute = "POST /api/v1/client/wallet/change";
+constexpr int kPackPrice = 250;
+constexpr int kPackStamina = 10;
+/// Past the game's time-out for a request.
+constexpr double kLate = 16;
+
+/// The shipped back end, behind a line that the test breaks.
+struct LineToTheBackEnd {
+  Backend::Server backend{{.databaseFile = ":memory:", .appKey = kAppKey}};
+  FaultyLine line{backend.Address()};
+
+  DriverOptions Options() const {
+    DriverOptions options = Playthrough::DefaultOptions();
+    options.settings.baseUrl = line.Address();
+    options.settings.appKey = kAppKey;
+    return options;
+  }
+};
+
+class WalletFaults : public LineToTheBackEnd, public PlayTest {
+ protected:
+  WalletFaults() : PlayTest(Options()) {}
+
+  /// Taps the stamina box's pack of ten, for diamonds, and gives the wallet time to answer or not.
+  void BuyStamina() {
+    if (!CanTap("BuyButton")) {
+      Tap("RuntimeStrength");
+      Until(Strength);
+    }
+    std::vector<Vec2> buys;
+    for (const auto& button : Driver::Buttons()) {
+      if (button.name == "BuyButton") buys.push_back(button.pixel);
+    }
+    if (buys.size() != 3) Abandon("The stamina box has no three packs.");
+    driver->Tap(buys[1]);
+    Wait(kLate);
+  }
+  /// What the shipped back end holds, read past the line.
+  int ServerBalance() {
+    HttpRequest request = GetRequest(
+        VelmoraAuthClient::BuildValidateTokenUrl(VelmoraAuthSession::Account(), VelmoraAuthSession::Token()));
+    const HttpResponse response = Service<Http>().SendBlocking(std::move(request));
+    return VelmoraAuthResponseParser::TryParseWalletBalance(response.body).value_or(-1);
+  }
+  /// Back in the lobby after a start, whose refresh settles what was kept.
+  void BackInTheLobby() {
+    ReturnToLobby();
+    Wait(3);
+  }
+  /// The wallet's books: every diamond taken bought something once, or came back.
+  void ExpectBooksBalance(const char* step) {
+    SCOPED_TRACE(step);
+    const int bought = Count(ItemType::Strength) - startStamina_;
+    ASSERT_EQ(bought % kPackStamina, 0);
+    EXPECT_EQ(ServerBalance(), granted_ - bought / kPackStamina * kPackPrice);
+    EXPECT_EQ(Count(ItemType::Jewel), ServerBalance());
+  }
+
+  void Begin() {
+    EnterLobby();
+    GiveJewels(5000);
+    granted_ = 5000;
+    startStamina_ = Count(ItemType::Strength);
+  }
+
+  int granted_ = 0;
+  int startStamina_ = 0;
+};
+
+TEST_F(WalletFaults, EveryDiamondTakenForStaminaBoughtItOnce) {
+  Begin();
+
+  line.Break(kChangeRoute, {Kind::Delay});
+  BuyStamina();
+  EXPECT_TRUE(Shows("No answer yet. Tap again to finish."));
+  line.Mend();
+  Wait(1);
+  BuyStamina();
+  ReturnToLobby();
+  EXPECT_EQ(Count(ItemType::Strength), startStamina_ + kPackStamina) << "the late answer and the next tap buy once";
+  ExpectBooksBalance("an answer after the time-out");
+
+  line.Break(kChangeRoute, {Kind::LoseAnswer});
+  BuyStamina();
+  line.Mend();
+  Crash();
+  BackInTheLobby();
+  EXPECT_EQ(Count(ItemType::Strength), startStamina_ + 2 * kPackStamina) << "applied, then the line dropped";
+  ExpectBooksBalance("the line dropped after applying");
+
+  line.Break(kChangeRoute, {Kind::Answer, 409, R"({"error":"wallet_locked","message":"Locked."})"});
+  BuyStamina();
+  line.Mend();
+  ReturnToLobby();
+  Restart();
+  BackInTheLobby();
+  EXPECT_EQ(Count(ItemType::Strength), startStamina_ + 2 * kPackStamina) << "a refusal buys nothing";
+  ExpectBooksBalance("a refusal");
+}
+
+}  // namespace
+}  // namespace Marbeck
