@@ -4,6 +4,7 @@
 
 #include "data/profile/player_data.h"
 #include "online/commerce/velmora_wallet.h"
+#include "online/commerce/wallet_goods.h"
 #include "online/owned_callback.h"
 #include "platform/core/time.h"
 #include "shop/gifts/gift_package_controllor.h"
@@ -36,7 +37,14 @@ void CurrencyPayment::Pay(PriceOrder order) {
   const auto [currency, amount] = order.price;
   auto onPaid = OwnedBy(order.owner, std::move(order.onPaid));
   if (currency != ItemType::Jewel) {
-    PlayerData::Instance().ReduceItemNum(currency, amount);
+    {
+      const auto oneWrite = PlayerData::Instance().HoldSaves();
+      PlayerData::Instance().ReduceItemNum(currency, amount);
+      if (order.goods.IsObject()) {
+        order.goods.Set("purchase", WalletGoods::NewPurchaseNumber());
+        WalletGoods::Give(order.goods);
+      }
+    }
     return onPaid();
   }
   *isRunning_ = true;
@@ -56,8 +64,8 @@ void CurrencyPayment::Pay(PriceOrder order) {
     finish();
     offer();
   };
-  // The wallet refuses a spend while another runs, and then answers neither way.
-  if (!VelmoraWalletSpend::SpendJewel(amount, order.subject, order.detail, nullptr, succeed, finish, offerShortfall)) {
+  if (!VelmoraWalletSpend::SpendJewel(amount, order.subject, order.detail, nullptr, succeed, finish, offerShortfall,
+                                      order.goods)) {
     finish();
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/enums.h"
+#include "platform/core/json.h"
 #include "shop/offer_box.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -21,11 +22,16 @@ struct Price {
 /// One purchase, paid with coins or jewels.
 struct PriceOrder {
   Price price;
-  /// How the wallet books a spend of jewels.
+  /// How the wallet books a spend of jewels; `detail` names the offer, whose next purchase sends again a spend of it
+  /// that has no answer yet.
   std::string subject;
   std::string detail;
-  /// Runs once the price is paid: at once from the profile, when the wallet has agreed for jewels. Unless it has an
-  /// `owner` that is gone by then, it runs even after a change of scene, so it should capture handles.
+  /// What is bought, for the wallet's giver of its kind (`WalletGoods`): given once the price is paid, in the save
+  /// that takes the price from the profile, or when the wallet's answer shows that a spend of jewels applied, even
+  /// after a restart.
+  Json goods;
+  /// Runs once the goods are given, to show it. Unless it has an `owner` that is gone by then, it runs even after a
+  /// change of scene, so it should capture handles.
   std::function<void()> onPaid;
   const Referable* owner = nullptr;
   /// Runs for a player who has too little, before the gift opens.
@@ -36,7 +42,7 @@ struct PriceOrder {
 };
 
 /// Pays the purchases of one button or box with coins or jewels, one at a time: a tap while the wallet is being asked
-/// pays nothing.
+/// for this payer pays nothing. Another payer's spend waits for the wallet's earlier changes.
 class CurrencyPayment {
  public:
   /// What the second tap of a double tap does. Where the button stays and offers the same again, it should pay nothing.

@@ -138,32 +138,32 @@ TEST_F(Commerce, PaymentFailuresHaveTheirCodes) {
   EXPECT_EQ(Await(Client().CreatePayment(PayType::JewelGift)).ErrorCode, "missing_login");
 }
 
-TEST_F(Commerce, SpendsGoOneAtATimeAndTheServerDecides) {
+TEST_F(Commerce, SpendsWaitTheirTurnAndTheServerDecides) {
   VelmoraWalletItem::AddItem(ItemType::Jewel, 50, "Smash Egg", "é");
   PlayUntil([] { return Jewels() == 50; });
-  EXPECT_THAT(line.Requests(kChangeRoute).at(0).body,
-              testing::ContainsRegex(
-                  R"("action":"add","amount":"50","biz_no":"ADD_ann_1_example_com_Smash_Egg___6385379[0-9]{11}",)"
-                  R"("subject":"Smash Egg"\}$)"));
+  EXPECT_THAT(
+      line.Requests(kChangeRoute).at(0).body,
+      testing::EndsWith(
+          R"("action":"add","amount":"50","biz_no":"ADD_ann_1_example_com_Smash_Egg__","subject":"Smash Egg"})"));
 
   std::string outcomes;
-  const auto spend = [&](int amount) {
+  const auto spend = [&](int amount, const char* offer) {
     return VelmoraWalletSpend::SpendJewel(
-        amount, "Test", "X", nullptr, [&] { outcomes += '+'; }, [&] { outcomes += '-'; }, [&] { outcomes += '$'; });
+        amount, "Test", offer, nullptr, [&] { outcomes += '+'; }, [&] { outcomes += '-'; }, [&] { outcomes += '$'; });
   };
-  EXPECT_TRUE(spend(30));
-  EXPECT_FALSE(spend(1));
-  PlayUntil([&] { return outcomes == "+"; });
-  EXPECT_TRUE(spend(30));
-  PlayUntil([&] { return outcomes == "+$"; });
+  EXPECT_TRUE(spend(30, "X"));
+  EXPECT_TRUE(spend(1, "Y")) << "waits for the first instead of vanishing";
+  PlayUntil([&] { return outcomes == "++"; });
+  EXPECT_TRUE(spend(30, "X"));
+  PlayUntil([&] { return outcomes == "++$"; });
   line.Break(kChangeRoute, {Kind::Answer, 503});
-  EXPECT_TRUE(spend(10));
-  PlayUntil([&] { return outcomes == "+$-"; });
+  EXPECT_TRUE(spend(10, "Z"));
+  PlayUntil([&] { return outcomes == "++$-"; });
   line.Mend();
-  EXPECT_TRUE(spend(0));
-  EXPECT_EQ(outcomes, "+$-+");
-  EXPECT_EQ(Jewels(), 20);
-  EXPECT_EQ(line.Requests(kChangeRoute).size(), 4u);
+  EXPECT_TRUE(spend(0, "Free"));
+  EXPECT_EQ(outcomes, "++$-+");
+  EXPECT_EQ(Jewels(), 19);
+  EXPECT_EQ(line.Requests(kChangeRoute).size(), 5u);
 }
 
 TEST_F(Commerce, AChangeOutlivesTheBoxThatAskedForIt) {

@@ -1,3 +1,4 @@
+#include "online/commerce/pending_wallet_changes.h"
 #include "online/commerce/velmora_payment_client.h"
 #include "online/commerce/velmora_wallet.h"
 #include "online/online_settings.h"
@@ -56,7 +57,7 @@ TEST_P(LostGrantAnswer, TheGrantIsSentAgainAfterARestartAndArrivesOnce) {
   const std::string stored = DataFolder::Read("WalletGrants.json").value_or("");
   EXPECT_THAT(stored, testing::Not(testing::HasSubstr(VelmoraAuthSession::Token())));
   const std::string bizNo = Json::Parse(stored).value_or(Json())[kAnn].Items().at(0)["biz_no"].AsString();
-  EXPECT_THAT(bizNo, testing::StartsWith("ADD_ann_1_example_com_Achievement_10_1_"));
+  EXPECT_EQ(bizNo, "ADD_ann_1_example_com_Achievement_10_1") << "made of the occasion alone";
 
   line.Mend();
   Restart();
@@ -73,30 +74,95 @@ TEST_P(LostGrantAnswer, TheGrantIsSentAgainAfterARestartAndArrivesOnce) {
 INSTANTIATE_TEST_SUITE_P(, LostGrantAnswer, testing::ValuesIn(kLostAnswers),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(WalletGrants, ARefusalIsDroppedASpendIsNotRepeatedAndAnExpiredLoginWaitsForItsAccount) {
+TEST_F(WalletGrants, ARefusalIsDroppedASpendWithoutAnAnswerIsSentAgainAndAnExpiredLoginWaitsForItsAccount) {
+  VelmoraWalletItem::AddJewel(50, "Start", "1");
+  PlayUntil([] { return Jewels() == 50; });
   line.Break(kChangeRoute, {Kind::Answer, 409, R"({"error":"wallet_full","message":"Full."})"});
-  VelmoraWalletItem::AddJewel(30, "Refused", "");
+  VelmoraWalletItem::AddJewel(30, "Refused", "1");
   PlayUntil([&] { return CountLogged("Wallet grant refused and dropped") == 1; });
   line.Break(kChangeRoute, {Kind::Answer, 503, "{}"});
   VelmoraWalletSpend::SpendJewel(10, "Test", "SPEND", nullptr, {});
-  PlayUntil([&] { return Changes().size() == 2; });
+  PlayUntil([&] { return Changes().size() == 3; });
   line.Mend();
   Refresh();
-  EXPECT_EQ(Changes().size(), 2u);
+  Refresh();
+  EXPECT_EQ(Jewels(), 40);
 
   VelmoraAuthSession::SaveLogin(kAnn, "expired", "1");
-  VelmoraWalletItem::AddJewel(40, "Sign In Reward", "");
+  VelmoraWalletItem::AddJewel(40, "Sign In Reward", "1");
   PlayUntil([&] { return CountLogged(kKept) == 1; });
   LogIn(kBob);
   Refresh();
   EXPECT_EQ(Jewels(), 0);
   LogIn(kAnn);
   Refresh();
-  EXPECT_EQ(Jewels(), 40);
-  EXPECT_THAT(Changes(), testing::ElementsAre(testing::StartsWith("add ADD_ann_1_example_com_Refused_"),
-                                              testing::StartsWith("deduct "),
-                                              testing::StartsWith("add ADD_ann_1_example_com_Sign_In_Reward_"),
-                                              testing::StartsWith("add ADD_ann_1_example_com_Sign_In_Reward_")));
+  EXPECT_EQ(Jewels(), 80);
+  const std::vector<std::string> changes = Changes();
+  ASSERT_EQ(changes.size(), 6u);
+  EXPECT_EQ(changes[0], "add ADD_ann_1_example_com_Start_1");
+  EXPECT_EQ(changes[1], "add ADD_ann_1_example_com_Refused_1");
+  EXPECT_THAT(changes[2], testing::StartsWith("deduct DEDUCT_ann_1_example_com_SPEND_"));
+  EXPECT_EQ(changes[3], changes[2]) << "sent again under its own number, once";
+  EXPECT_EQ(changes[4], "add ADD_ann_1_example_com_Sign_In_Reward_1");
+  EXPECT_EQ(changes[5], changes[4]);
+}
+
+TEST_F(WalletGrants, ARefusalDoesNotHoldBackTheChangesKeptAfterIt) {
+  VelmoraWalletItem::AddJewel(5, "Start", "1");
+  PlayUntil([] { return Jewels() == 5; });
+  Service<OnlineSettings>().BaseUrl = kClosedPort;
+  VelmoraWalletItem::AddJewel(PendingWalletChanges::kLargestAmount, "More than a wallet holds", "1");
+  VelmoraWalletItem::AddJewel(7, "After", "1");
+  PlayUntil([&] { return CountLogged(kKept) == 2; });
+  Restart();
+  Connect();
+  Refresh();
+  EXPECT_EQ(Jewels(), 12);
+  EXPECT_EQ(CountLogged("Wallet grant refused and dropped"), 1);
+}
+
+TEST_F(WalletGrants, OverlappingRefreshesSendAKeptGrantOnce) {
+  Service<OnlineSettings>().BaseUrl = kClosedPort;
+  VelmoraWalletItem::AddJewel(9, "Slow", "1");
+  PlayUntil([&] { return CountLogged(kKept) == 1; });
+  Restart();
+  Connect();
+  line.Break(kChangeRoute, {Kind::Delay});
+  int done = 0;
+  for (int i = 0; i < 2; ++i) {
+    VelmoraPaymentClient::GetOrCreate().RefreshWalletBalanceToLocal(nullptr, [&](bool, int) { ++done; });
+  }
+  PlayUntil([&] { return line.IsHolding(); });
+  Play(1);
+  line.Mend();
+  PlayUntil([&] { return done == 2; });
+  EXPECT_EQ(Jewels(), 9);
+  EXPECT_THAT(Changes(), testing::ElementsAre("add ADD_ann_1_example_com_Slow_1"));
+  EXPECT_FALSE(Service<PendingWalletChanges>().IsKept(kAnn, "ADD_ann_1_example_com_Slow_1"));
+}
+
+TEST_F(WalletGrants, AGrantAskedForJustBeforeAKillArrivesAfterTheRestart) {
+  VelmoraWalletItem::AddJewel(25, "Egg", "20261230_1");
+  Crash();
+  EXPECT_EQ(Changes().size(), 0u) << "nothing was sent before the kill";
+  Refresh();
+  EXPECT_EQ(Jewels(), 25);
+  Refresh();
+  EXPECT_EQ(Changes().size(), 1u);
+}
+
+TEST_F(WalletGrants, KeptChangesThatNoWalletCouldTakeAreDroppedAndNumbersAreLoggedEscaped) {
+  DataFolder::Replace("WalletGrants.json",
+                      fmt::format(R"({{"{}":[{{"biz_no":"HUGE","amount":99999999999,"subject":"x"}},)"
+                                  R"({{"biz_no":"A\nINFO forged","amount":3,"subject":"x"}}]}})",
+                                  kAnn));
+  Restart();
+  Connect();
+  Refresh();
+  EXPECT_EQ(Jewels(), 3);
+  EXPECT_THAT(Changes(), testing::ElementsAre("add A\nINFO forged"));
+  EXPECT_GE(CountLogged("bizNo=\"A\\nINFO forged\""), 1);
+  EXPECT_EQ(CountLogged("\nINFO forged"), 0) << "on one line, escaped";
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ class HeroBoxes : public PlayTest {
     if (!driver->WaitUntil([=] { return Count(ItemType::Jewel) == count; }, kPatienceSeconds))
       Abandon("Wrong balance.");
   }
+  int fills_ = 0;
   void FillWallet(int count) {
     const int before = Count(ItemType::Jewel);
-    VelmoraWalletItem::AddJewel(count, "TEST", "");
+    VelmoraWalletItem::AddJewel(count, "TEST", std::to_string(++fills_));
     WaitForJewels(before + count);
   }
   void OpenDetail() {

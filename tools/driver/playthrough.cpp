@@ -208,7 +208,8 @@ void Playthrough::Patch(std::string_view changes) {
 
 void Playthrough::GiveJewels(int amount) {
   const int expected = Count(ItemType::Jewel) + amount;
-  VelmoraWalletItem::AddJewel(amount, "Test", "");
+  // Each gift is an occasion of its own, which the wallet tells apart by its number.
+  VelmoraWalletItem::AddJewel(amount, "Test", std::to_string(++jewelGifts_));
   const auto hasArrived = [expected] { return Count(ItemType::Jewel) == expected; };
   if (!driver->WaitUntil(hasArrived, kPatienceSeconds)) Abandon("The jewels didn't arrive.");
 }

@@ -82,6 +82,7 @@ class Playthrough {
   void Start();
 
   std::vector<std::string> errors_;
+  int jewelGifts_ = 0;
   std::size_t paidCheckouts_ = 0;
 };
 

@@ -2,9 +2,13 @@
 #include "app/wiring/wiring.h"
 #include "lobby/guide/ui_guide_controllor.h"
 #include "lobby/heroes/character_detail_controllor.h"
+#include "lobby/heroes/hero_purchase.h"
 #include "lobby/heroes/one_key_to_full_level_controllor.h"
 #include "lobby/levels/level_info_controllor.h"
+#include "shop/gifts/gift_package_controllor.h"
+#include "shop/popups/diamond_popups.h"
 #include "shop/shop_links.h"
+#include "shop/stamina/strength_item.h"
 
 namespace Marbeck {
 namespace {
@@ -33,6 +37,11 @@ class WiredShopTutorial : public ShopTutorial {
 }  // namespace
 
 void WireShopLayer() {
+  GiftPackageControllor::RegisterGoods();
+  RegisterDiamondPopupGoods();
+  StrengthItem::RegisterGoods();
+  RegisterHeroGoods();
+  OneKeyToFullLevelControllor::RegisterGoods();
   Provide<ShopHeroDetail, WiredShopHeroDetail>();
   Provide<ShopLevelBox, WiredShopLevelBox>();
   Provide<ShopTutorial, WiredShopTutorial>();

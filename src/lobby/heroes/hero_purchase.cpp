@@ -4,6 +4,7 @@
 #include "data/profile/player_data.h"
 #include "data/tables/model_data.h"
 #include "data/tools/id_tool.h"
+#include "online/commerce/wallet_goods.h"
 #include "shop/currency_payment.h"
 #include "shop/offer_events.h"
 
@@ -19,11 +20,18 @@ void ReportLevel(int modelId) {
   CollectInfoEvent::SendEvent(EventType::Player_Upgrade, {name, std::to_string(level)});
 }
 
-void Complete(Handle<Component> box, const HeroPurchase& purchase) {
+constexpr std::string_view kHeroLevelGoods = "HeroLevel";
+
+/// Shows the level bought, once it is given.
+void ShowBought(Handle<Component> box, const HeroPurchase& purchase) {
   const int newId = purchase.modelId + 1;
-  GrantHero(newId);
   ReportLevel(newId);
   if (box && purchase.onBought) purchase.onBought(newId);
+}
+
+void Complete(Handle<Component> box, const HeroPurchase& purchase) {
+  GrantHero(purchase.modelId + 1);
+  ShowBought(box, purchase);
 }
 
 /// One purchase of a hero at a time, whichever box offers it.
@@ -56,13 +64,23 @@ void BuyNextLevel(Handle<Component> box, HeroPurchase purchase) {
     SendStateEvent(item == ItemType::Coin ? EventType::Gift_Coin : EventType::Gift_Jewel, purchase.offerState);
   };
   // No owner: the jewels are spent even if the scene changes before the wallet answers.
-  Service<HeroPayment>().payment.Pay({.price = {item, amount},
-                                      .subject = purchase.subject,
-                                      .detail = purchase.detailPrefix + std::to_string(purchase.modelId),
-                                      .onPaid = [box, purchase] { Complete(box, purchase); },
-                                      .onShort = giveWay,
-                                      .offersGift = true,
-                                      .retry = [box, purchase] { BuyNextLevel(box, purchase); }});
+  Service<HeroPayment>().payment.Pay(
+      {.price = {item, amount},
+       .subject = purchase.subject,
+       .detail = purchase.detailPrefix + std::to_string(purchase.modelId),
+       .goods = Json::MakeObject({{"kind", kHeroLevelGoods}, {"model", purchase.modelId + 1}}),
+       .onPaid = [box, purchase] { ShowBought(box, purchase); },
+       .onShort = giveWay,
+       .offersGift = true,
+       .retry = [box, purchase] { BuyNextLevel(box, purchase); }});
+}
+
+void RegisterHeroGoods() {
+  WalletGoods::Register(std::string(kHeroLevelGoods), [](const Json& goods) {
+    if (goods["model"].AsInt() <= 0) return false;
+    GrantHero(goods["model"].AsInt());
+    return true;
+  });
 }
 
 void GrantHero(int modelId) {

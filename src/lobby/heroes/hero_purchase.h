@@ -40,6 +40,8 @@ struct HeroPurchase {
 void BuyNextLevel(Handle<Component> box, HeroPurchase purchase);
 
 /// Records a hero that has been paid for. One that has reached that level meanwhile stays as it is.
+/// Lets the wallet give the heroes and levels bought with diamonds, whenever their spends are answered.
+void RegisterHeroGoods();
 void GrantHero(int modelId);
 
 /// The jewels that raise the hero to its maximum: the remaining levels' prices added up, whatever their currency.

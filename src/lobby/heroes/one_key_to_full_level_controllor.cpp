@@ -6,6 +6,7 @@
 #include "lobby/heroes/character_detail_controllor.h"
 #include "lobby/heroes/hero_purchase.h"
 #include "online/collect_info_event.h"
+#include "online/commerce/wallet_goods.h"
 #include "shop/offers/pay_json_data.h"
 #include "shop/shop_currency_presentation.h"
 
@@ -19,6 +20,8 @@ void Report(GiftEventType step) {
 }
 
 /// Raises the hero who was paid for.
+constexpr std::string_view kFullUpgradeGoods = "FullUpgrade";
+
 void PayCallBack(int modelId) {
   PlayerData::Instance().SetOneKeyToFullLevelGetedState(true);
   GrantHero(IDTool::GetModelId(IDTool::GetModelType(modelId), ModelData::Instance().GetMaxLevel(modelId)));
@@ -29,6 +32,14 @@ void PayCallBack(int modelId) {
 }  // namespace
 
 OneKeyToFullLevelControllor::OneKeyToFullLevelControllor() : OfferBox(kButtons) {}
+
+void OneKeyToFullLevelControllor::RegisterGoods() {
+  WalletGoods::Register(std::string(kFullUpgradeGoods), [](const Json& goods) {
+    if (goods["model"].AsInt() <= 0) return false;
+    PayCallBack(goods["model"].AsInt());
+    return true;
+  });
+}
 
 void OneKeyToFullLevelControllor::Init() {
   RegisterInstance();
@@ -72,11 +83,11 @@ void OneKeyToFullLevelControllor::GetOnClick() {
   // By the time the wallet answers, the box may be gone, closed or offering another hero.
   const auto onPaid = [box = Handle(this), paidId = modelId] {
     if (box && box->IsOpen() && box->modelId == paidId) box->Hide();
-    PayCallBack(paidId);
   };
   payment_.Pay({.price = {ItemType::Jewel, fullUpgradeDiamondCost},
                 .subject = "Full Upgrade",
                 .detail = "FULL_UPGRADE_" + std::to_string(modelId),
+                .goods = Json::MakeObject({{"kind", kFullUpgradeGoods}, {"model", modelId}}),
                 .onPaid = onPaid,
                 .onShort = [this] { GiveWayToGift(); },
                 .offersGift = true});

@@ -8,6 +8,8 @@ namespace Marbeck::ScriptsUI {
 /// The offer to raise a hero to its maximum level at once, for jewels.
 class OneKeyToFullLevelControllor : public OfferBox, public Registered<OneKeyToFullLevelControllor> {
  public:
+  /// Lets the wallet give a full upgrade bought with diamonds, whenever its spend is answered.
+  static void RegisterGoods();
   OneKeyToFullLevelControllor();
 
   void Init() override;

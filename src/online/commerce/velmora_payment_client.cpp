@@ -1,6 +1,8 @@
 #include "online/commerce/velmora_payment_client.h"
 
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <set>
 
 #include "data/profile/player_data.h"
@@ -10,8 +12,10 @@
 #include "online/account/velmora_auth_session.h"
 #include "online/backend_request.h"
 #include "online/commerce/payment_request.h"
-#include "online/commerce/pending_wallet_grants.h"
+#include "online/commerce/pending_wallet_changes.h"
 #include "online/commerce/velmora_product_catalog.h"
+#include "online/commerce/wallet_goods.h"
+#include "online/commerce/wallet_notes.h"
 #include "online/owned_callback.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/json.h"
@@ -130,29 +134,61 @@ void ReportGrant(const std::string& bizNo, int amount) {
   Service<ProfileAchievements>().Check(AchievementType::CollectJewel_Total, amount);
 }
 
+/// Lets the wallet's changes reach the line one at a time, in the order they were asked for: a pass that sends the
+/// kept ones again never meets another pass, nor a new change of the same number.
+struct WalletQueue {
+  struct Tickets {
+    int next = 0;
+    int serving = 0;
+    std::set<int> abandoned;
+
+    void Advance() {
+      ++serving;
+      while (abandoned.erase(serving) > 0) ++serving;
+    }
+  };
+  std::shared_ptr<Tickets> tickets = std::make_shared<Tickets>();
+};
+
+/// A place in the wallet's queue; a routine that ends or dies gives it up.
+class WalletTurn {
+ public:
+  WalletTurn() : tickets_(Service<WalletQueue>().tickets), ticket_(tickets_->next++) {}
+  WalletTurn(const WalletTurn&) = delete;
+  WalletTurn& operator=(const WalletTurn&) = delete;
+  ~WalletTurn() {
+    if (IsNow()) {
+      tickets_->Advance();
+    } else {
+      tickets_->abandoned.insert(ticket_);
+    }
+  }
+
+  bool IsNow() const { return tickets_->serving == ticket_; }
+
+ private:
+  std::shared_ptr<WalletQueue::Tickets> tickets_;
+  int ticket_;
+};
+
+Wait TurnOf(const WalletTurn& turn) {
+  return WaitUntil([&turn] { return turn.IsNow(); });
+}
+
 /// The request for one change of the stored session's wallet; none, with a warning, when it can't be made.
-std::optional<WalletChangeRequestBody> WalletChange(std::string action, int amount, std::string bizNo,
-                                                    std::string subject) {
+std::optional<WalletChangeRequestBody> RequestFor(const WalletChange& change) {
   if (!VelmoraAuthSession::HasStoredSession()) {
     Log::Warning("[VelmoraPayment] Cannot change wallet without login session.");
     return std::nullopt;
   }
-  if (amount <= 0) {
-    Log::Warning("[VelmoraPayment] Cannot change wallet with non-positive amount. action={} amount={}", action, amount);
-    return std::nullopt;
-  }
-  return WalletChangeRequestBody{.action = std::move(action),
-                                 .amount = std::to_string(amount),
-                                 .biz_no = std::move(bizNo),
-                                 .subject = std::move(subject)};
+  return WalletChangeRequestBody{.action = std::string(change.ServerAction()),
+                                 .amount = std::to_string(change.amount),
+                                 .biz_no = change.bizNo,
+                                 .subject = change.subject};
 }
 
 HttpRequest ChangeRequest(const WalletChangeRequestBody& body) {
   return JsonRequest("POST", "/api/v1/client/wallet/change", body.ToJson());
-}
-
-bool IsGrant(const WalletChangeRequestBody& body) {
-  return body.action == "add";
 }
 
 /// The server refused the request in words of its own, and would refuse it again.
@@ -162,45 +198,72 @@ bool IsRefusal(const HttpResponse& response) {
          VelmoraAuthResponseParser::TryParseError(response.body).has_value();
 }
 
-// Only grants are sent again: a spend that got no answer is the player's to try again.
-void NoteSending(const WalletChangeRequestBody& body, int amount) {
-  if (!IsGrant(body)) return;
-  Service<PendingWalletGrants>().NoteSending(body.account,
-                                             {.bizNo = body.biz_no, .amount = amount, .subject = body.subject});
+/// A change that no wallet could make, refused before it is kept or sent.
+bool IsMovable(int amount, std::string_view action) {
+  if (amount > 0 && amount <= PendingWalletChanges::kLargestAmount) return true;
+  Log::Warning("[VelmoraPayment] Cannot change wallet with that amount. action={} amount={}", action, amount);
+  return false;
 }
 
-void NoteAnswered(const WalletChangeRequestBody& body, const HttpResponse& response) {
-  if (!IsGrant(body)) return;
-  const bool applied = BalanceIn(response).has_value();
-  const bool refused = !applied && IsRefusal(response);
-  if (refused) Log::Warning("[VelmoraPayment] Wallet grant refused and dropped. bizNo={}", body.biz_no);
-  if (!applied && !refused) Log::Info("[VelmoraPayment] Wallet grant kept to be sent again. bizNo={}", body.biz_no);
-  Service<PendingWalletGrants>().NoteAnswered(body.account, body.biz_no, applied || refused);
+/// Gives what an applied spend bought, once: its goods and the note that they were given reach the profile's file in
+/// one write, before the spend leaves the kept list. Goods that can no longer be given come back as their jewels.
+bool GiveGoods(const std::string& account, const WalletChange& spend) {
+  bool isGiven = true;
+  {
+    const auto oneWrite = PlayerData::Instance().HoldSaves();
+    Json goods = spend.goods;
+    if (goods.IsObject()) goods.Set("purchase", spend.bizNo);
+    isGiven = goods.IsNull() || WalletGoods::Give(goods);
+    if (!isGiven) {
+      Log::Info("[VelmoraPayment] The jewels of a spend whose goods can't be given come back. bizNo={:?}", spend.bizNo);
+      WalletNotes::Owe(account, {.bizNo = spend.bizNo + "_BACK", .amount = spend.amount, .subject = "Refund"});
+    }
+    WalletNotes::NotePaid(spend.bizNo);
+  }
+  WalletNotes::KeepOwed();
+  return isGiven;
 }
 
-/// The new balance, taken into the profile, or none and the server's reason.
-WalletChangeAnswer ApplyChange(const WalletChangeRequestBody& body, int amount, const HttpResponse& response) {
-  NoteAnswered(body, response);
-  const std::string change = fmt::format("action={} amount={} bizNo={}", body.action, amount, body.biz_no);
+/// Settles a spend that applied: its goods go to its own account's profile, and wait while another account's is open.
+bool SettleSpend(const std::string& account, const WalletChange& spend, bool& isRefunded) {
+  if (!PlayerData::Instance().IsOpenFor(account)) return false;
+  if (!WalletNotes::IsPaid(spend.bizNo)) isRefunded = !GiveGoods(account, spend);
+  return true;
+}
+
+/// The new balance, taken into the profile, or none and the server's reason; the change is settled by it.
+WalletChangeAnswer TakeAnswer(const std::string& account, const WalletChange& change, const HttpResponse& response,
+                              std::string_view token) {
+  PendingWalletChanges& kept = Service<PendingWalletChanges>();
+  const std::string described =
+      fmt::format("action={} amount={} bizNo={:?}", change.ServerAction(), change.amount, change.bizNo);
   const auto balance = BalanceIn(response);
   if (!balance) {
-    Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", change, DescribeFailureWithBody(response, body.token));
-    return {.refusal = RefusalIn(response)};
+    const bool refused = IsRefusal(response);
+    Log::Warning("[VelmoraPayment] Change wallet failed. {} {}", described, DescribeFailureWithBody(response, token));
+    const std::string_view what = change.action == WalletChange::Action::Grant ? "grant" : "spend";
+    if (refused) Log::Warning("[VelmoraPayment] Wallet {} refused and dropped. bizNo={:?}", what, change.bizNo);
+    if (!refused) Log::Info("[VelmoraPayment] Wallet {} kept to be sent again. bizNo={:?}", what, change.bizNo);
+    if (refused) kept.Drop(account, change.bizNo);
+    return {.refusal = RefusalIn(response), .isRefused = refused};
   }
-  if (!ApplyIfStillLoggedIn(body.account, *balance)) return {};
-  Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", change, *balance);
-  if (body.action == "add") ReportGrant(body.biz_no, amount);
-  return {.balance = balance};
+  const bool isSpend = change.action == WalletChange::Action::Spend;
+  bool isRefunded = false;
+  if (!isSpend || SettleSpend(account, change, isRefunded)) kept.Drop(account, change.bizNo);
+  if (isSpend && PlayerData::Instance().IsOpenFor(account)) WalletNotes::ForgetPaidExcept(kept, account);
+  if (!ApplyIfStillLoggedIn(account, *balance)) return {};
+  Log::Info("[VelmoraPayment] Change wallet applied. {} balance={}", described, *balance);
+  if (!isSpend) ReportGrant(change.bizNo, change.amount);
+  return {.balance = balance, .isRefunded = isRefunded};
 }
 
-/// The same as `ChangeWallet`, holding the app until the answer.
-WalletChangeAnswer ChangeWalletBlocking(std::string action, int amount, std::string bizNo, std::string subject) {
-  const auto body = WalletChange(std::move(action), amount, std::move(bizNo), std::move(subject));
-  if (!body) return {};
+/// The same as `Send`, holding the app until the answer.
+WalletChangeAnswer SendBlocking(const std::string& account, const WalletChange& change) {
+  const auto body = RequestFor(change);
+  if (!body || body->account != account) return {};
   HttpRequest request = ChangeRequest(*body);
   request.timeout = QuitRequestTimeout;
-  NoteSending(*body, amount);
-  return ApplyChange(*body, amount, Service<Http>().SendBlocking(std::move(request)));
+  return TakeAnswer(account, change, Service<Http>().SendBlocking(std::move(request)), body->token);
 }
 
 }  // namespace
@@ -258,17 +321,27 @@ void VelmoraPaymentClient::ChangeWalletToLocal(std::string action, int amount, s
 void VelmoraPaymentClient::ChangeWalletWithAnswer(std::string action, int amount, std::string bizNo,
                                                   std::string subject, const Referable* owner,
                                                   WalletChangeCallback callback) {
-  // Once the app quits, no frame is left to carry the request.
-  if (Runtime::Current().IsQuitRequested()) {
-    return OwnedBy(owner, std::move(callback))(
-        ChangeWalletBlocking(std::move(action), amount, std::move(bizNo), std::move(subject)));
+  const auto kind = action == "add" ? WalletChange::Action::Grant : WalletChange::Action::Spend;
+  Change({.bizNo = bizNo, .amount = amount, .subject = std::move(subject), .action = kind, .offer = bizNo}, owner,
+         std::move(callback));
+}
+
+void VelmoraPaymentClient::Change(WalletChange change, const Referable* owner, WalletChangeCallback callback) {
+  const auto answer = OwnedBy(owner, std::move(callback));
+  if (!VelmoraAuthSession::HasStoredSession()) {
+    Log::Warning("[VelmoraPayment] Cannot change wallet without login session.");
+    return answer({});
   }
-  StartRoutine(Report(ChangeWallet(std::move(action), amount, std::move(bizNo), std::move(subject)),
-                      OwnedBy(owner, std::move(callback))));
+  if (!IsMovable(change.amount, change.ServerAction())) return answer({});
+  const std::string account = VelmoraAuthSession::Account();
+  if (change.action == WalletChange::Action::Grant) WalletNotes::Owe(account, change);
+  // Once the app quits, no frame is left to carry the request.
+  if (Runtime::Current().IsQuitRequested()) return answer(ChangeNow(account, std::move(change)));
+  StartRoutine(Report(ChangeInTurn(account, std::move(change)), answer));
 }
 
 void VelmoraPaymentClient::RefreshWalletBalanceToLocal(const Referable* owner, WalletBalanceCallback callback) {
-  StartRoutine(Report(ResendGrantsAndReadWallet(), OwnedBy(owner, std::move(callback))));
+  StartRoutine(Report(ResendKeptAndReadWallet(), OwnedBy(owner, std::move(callback))));
 }
 
 void VelmoraPaymentClient::PollWalletBalanceToLocal() {
@@ -293,13 +366,40 @@ void VelmoraPaymentClient::ApplyWalletBalance(int balance) {
             profile.GetItemNum(WalletItemType));
 }
 
-Task<WalletChangeAnswer> VelmoraPaymentClient::ChangeWallet(std::string action, int amount, std::string bizNo,
-                                                            std::string subject) {
-  const auto body = WalletChange(std::move(action), amount, std::move(bizNo), std::move(subject));
-  if (!body) co_return {};
-  NoteSending(*body, amount);
+bool VelmoraPaymentClient::KeepSpend(const std::string& account, WalletChange& spend) {
+  PendingWalletChanges& kept = Service<PendingWalletChanges>();
+  if (auto waiting = kept.SpendOf(account, spend.offer)) {
+    Log::Info("[VelmoraPayment] A purchase whose spend has no answer yet sends it again. bizNo={:?}", waiting->bizNo);
+    spend = *std::move(waiting);
+    return true;
+  }
+  if (spend.bizNo.empty())
+    spend.bizNo = BuildWalletBizNo("DEDUCT", spend.offer + "_" + WalletGoods::NewPurchaseNumber());
+  return kept.Keep(account, spend);
+}
+
+WalletChangeAnswer VelmoraPaymentClient::ChangeNow(const std::string& account, WalletChange change) {
+  WalletNotes::KeepOwed();
+  if (change.action == WalletChange::Action::Spend && !KeepSpend(account, change)) return {};
+  return SendBlocking(account, change);
+}
+
+Task<WalletChangeAnswer> VelmoraPaymentClient::ChangeInTurn(std::string account, WalletChange change) {
+  // A grant reaches the disk first with the save that its caller may be holding back until it returns.
+  co_await NextFrame();
+  const WalletTurn turn;
+  co_await TurnOf(turn);
+  if (VelmoraAuthSession::Account() != account) co_return {};
+  WalletNotes::KeepOwed();
+  if (change.action == WalletChange::Action::Spend && !KeepSpend(account, change)) co_return {};
+  co_return co_await Send(account, std::move(change));
+}
+
+Task<WalletChangeAnswer> VelmoraPaymentClient::Send(std::string account, WalletChange change) {
+  const auto body = RequestFor(change);
+  if (!body || body->account != account) co_return {};
   const HttpResponse response = co_await SendWithTimeout(ChangeRequest(*body));
-  co_return ApplyChange(*body, amount, response);
+  co_return TakeAnswer(account, change, response, body->token);
 }
 
 Task<std::optional<int>> VelmoraPaymentClient::ReadWallet() {
@@ -318,20 +418,37 @@ Task<std::optional<int>> VelmoraPaymentClient::ReadWallet() {
   co_return balance;
 }
 
-Task<std::optional<int>> VelmoraPaymentClient::ResendGrantsAndReadWallet() {
-  co_await ResendPendingGrants();
+Task<std::optional<int>> VelmoraPaymentClient::ResendKeptAndReadWallet() {
+  const WalletTurn turn;
+  co_await TurnOf(turn);
+  co_await ResendKept();
   co_return co_await ReadWallet();
 }
 
-// One at a time and in order, so that the balances arrive in the order the server took the grants.
-Routine VelmoraPaymentClient::ResendPendingGrants() {
+// One at a time and in order, so that the balances arrive in the order the server took the changes. The kept list is
+// written once for the whole pass: a change settled in it and sent again after a kill is only a repeat.
+Routine VelmoraPaymentClient::ResendKept() {
   const std::string account = VelmoraAuthSession::Account();
-  for (const WalletGrant& grant : Service<PendingWalletGrants>().Waiting(account)) {
-    if (VelmoraAuthSession::Account() != account) co_return;
-    Log::Info("[VelmoraPayment] Sending a kept wallet grant again. bizNo={} amount={}", grant.bizNo, grant.amount);
-    // While the line is down, the others would only wait as long for nothing.
-    if (!(co_await ChangeWallet("add", grant.amount, grant.bizNo, grant.subject)).balance) co_return;
+  if (account.empty()) co_return;
+  WalletNotes::KeepOwed();
+  PendingWalletChanges& kept = Service<PendingWalletChanges>();
+  const bool isOwnProfile = PlayerData::Instance().IsOpenFor(account);
+  {
+    const auto oneWrite = kept.HoldWrites();
+    for (const WalletChange& change : kept.Kept(account)) {
+      if (VelmoraAuthSession::Account() != account) break;
+      if (isOwnProfile && WalletNotes::IsPaid(change.bizNo)) {
+        kept.Drop(account, change.bizNo);
+        continue;
+      }
+      Log::Info("[VelmoraPayment] Sending a kept wallet change again. action={} bizNo={:?} amount={}",
+                change.ServerAction(), change.bizNo, change.amount);
+      const WalletChangeAnswer answer = co_await Send(account, change);
+      // While the line is down, the others would only wait as long for nothing.
+      if (!answer.balance && !answer.isRefused) break;
+    }
   }
+  if (isOwnProfile && PlayerData::Instance().IsOpenFor(account)) WalletNotes::ForgetPaidExcept(kept, account);
 }
 
 Routine VelmoraPaymentClient::IEPoll() {

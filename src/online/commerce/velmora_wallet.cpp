@@ -1,14 +1,11 @@
 #include "online/commerce/velmora_wallet.h"
 
-#include <cstdint>
-
 #include "data/profile/player_data.h"
 #include "online/account/velmora_auth_session.h"
 #include "online/commerce/velmora_payment_client.h"
+#include "online/commerce/wallet_goods.h"
 #include "online/owned_callback.h"
 #include "platform/core/log.h"
-#include "platform/core/time.h"
-#include "platform/text/date_time.h"
 
 namespace Marbeck::ScriptsPublic {
 namespace {
@@ -16,61 +13,36 @@ namespace {
 /// The server's error code for a spend beyond its balance.
 constexpr std::string_view kShortOfJewels = "insufficient_balance";
 
-/// The flag that allows one spend at a time.
-struct Spending {
-  bool isSpending = false;
-};
-
-std::string UtcTicks() {
-  const auto sinceUnixEpoch = static_cast<std::int64_t>(Time::Wall() * DateTime::kTicksPerSecond);
-  return std::to_string(DateTime(1970, 1, 1).Ticks() + sinceUnixEpoch);
-}
-
-void Deduct(int amount, const std::string& subject, std::string_view bizDetail, std::function<void()> onSuccess,
-            std::function<void()> onFail, std::function<void()> onShort) {
-  const std::string detail = (bizDetail.empty() ? UtcTicks() : std::string(bizDetail)) + "_" + UtcTicks();
-  const auto finish = [=](const WalletChangeAnswer& answer) {
-    Service<Spending>().isSpending = false;
-    if (answer.refusal == kShortOfJewels && onShort) return onShort();
-    if (!answer.balance) return onFail();
-    Log::Info("[VelmoraPayment] Jewel spend success. amount={} balance={} subject={}", amount, *answer.balance,
-              subject);
-    onSuccess();
-  };
-  Service<Spending>().isSpending = true;
-  VelmoraPaymentClient::GetOrCreate().ChangeWalletWithAnswer(
-      "deduct", amount, VelmoraPaymentClient::BuildWalletBizNo("DEDUCT", detail), subject, nullptr, finish);
-}
-
 }  // namespace
 
-void VelmoraWalletItem::AddItem(ItemType itemType, int amount, std::string_view source, std::string_view detail) {
+void VelmoraWalletItem::AddItem(ItemType itemType, int amount, std::string_view source, std::string_view occasion) {
   if (itemType == ItemType::Jewel) {
-    AddJewel(amount, source, detail);
+    AddJewel(amount, source, occasion);
   } else {
     PlayerData::Instance().AddItemNum(itemType, amount);
   }
 }
 
-void VelmoraWalletItem::AddJewel(int amount, std::string_view source, std::string_view detail) {
+void VelmoraWalletItem::AddJewel(int amount, std::string_view source, std::string_view occasion) {
   if (amount <= 0) return;
   if (!VelmoraAuthSession::HasStoredSession()) {
     Log::Warning("[VelmoraPayment] Jewel add skipped because login session is missing. source={} amount={}", source,
                  amount);
     return;
   }
-  const std::string bizNo = VelmoraPaymentClient::BuildWalletBizNo(
-      "ADD", fmt::format("{}_{}_{}", source.empty() ? "ADD" : source, detail, UtcTicks()));
+  const std::string bizNo =
+      VelmoraPaymentClient::BuildWalletBizNo("ADD", fmt::format("{}_{}", source.empty() ? "ADD" : source, occasion));
   VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal("add", amount, bizNo, std::string(source));
 }
 
-bool VelmoraWalletSpend::SpendJewel(int amount, std::string subject, std::string_view bizDetail, const Referable* owner,
+bool VelmoraWalletSpend::SpendJewel(int amount, std::string subject, std::string_view offer, const Referable* owner,
                                     std::function<void()> onSuccess, std::function<void()> onFail,
-                                    std::function<void()> onShort) {
+                                    std::function<void()> onShort, Json goods) {
   const auto succeed = OwnedBy(owner, std::move(onSuccess));
   const auto fail = OwnedBy(owner, std::move(onFail));
   const auto beShort = onShort ? OwnedBy(owner, std::move(onShort)) : nullptr;
   if (amount <= 0) {
+    if (!goods.IsNull() && !WalletGoods::Give(goods)) return fail(), false;
     succeed();
     return true;
   }
@@ -79,11 +51,19 @@ bool VelmoraWalletSpend::SpendJewel(int amount, std::string subject, std::string
     fail();
     return false;
   }
-  if (Service<Spending>().isSpending) {
-    Log::Info("[VelmoraPayment] Jewel spend ignored because another wallet change request is active.");
-    return false;
-  }
-  Deduct(amount, subject, bizDetail, succeed, fail, beShort);
+  const auto finish = [=](const WalletChangeAnswer& answer) {
+    if (answer.refusal == kShortOfJewels && beShort) return beShort();
+    if (!answer.balance || answer.isRefunded) return fail();
+    Log::Info("[VelmoraPayment] Jewel spend success. amount={} balance={} subject={}", amount, *answer.balance,
+              subject);
+    succeed();
+  };
+  VelmoraPaymentClient::GetOrCreate().Change({.amount = amount,
+                                              .subject = subject,
+                                              .action = WalletChange::Action::Spend,
+                                              .offer = offer.empty() ? subject : std::string(offer),
+                                              .goods = std::move(goods)},
+                                             nullptr, finish);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "data/profile/player_data.h"
 #include "data/tables/prop_data.h"
 #include "online/collect_info_event.h"
+#include "online/commerce/wallet_goods.h"
 #include "platform/core/fields.h"
 #include "platform/core/time.h"
 #include "platform/text/numbers.h"
@@ -64,6 +65,19 @@ void UIItemData::Init(ItemType type) {
   PlayerData& profile = PlayerData::Instance();
   SetNumberText(profile.GetItemNum(type));
   (profile.*item_->countChanged).Connect(this, [this](int count) { SetNumberText(count); });
+  // Only this race can use what it bought: once it is over, the jewels of an answer that comes late come back.
+  WalletGoods::Register(
+      GoodsKind(),
+      [this](const Json&) {
+        if (!PlayerProps().IsActive()) return false;
+        CompleteUse();
+        return true;
+      },
+      this);
+}
+
+std::string UIItemData::GoodsKind() const {
+  return fmt::format("RaceItem{}", EnumName(SkillType));
 }
 
 bool UIItemData::IsInEffect() const {
@@ -94,7 +108,7 @@ void UIItemData::BuyWithJewels() {
   payment_.Pay({.price = {ItemType::Jewel, ParseInt(BuySkillData::Instance().GetCost(SkillType)).value_or(0)},
                 .subject = item_->walletSubject,
                 .detail = item_->walletDetailPrefix + SelectedLevel(),
-                .onPaid = [this] { CompleteUse(); },
+                .goods = Json::MakeObject({{"kind", GoodsKind()}}),
                 .owner = this,
                 .onShort = [] { GameData::Instance()->IsPause = true; },
                 .offersGift = true,

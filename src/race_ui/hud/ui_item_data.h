@@ -33,6 +33,8 @@ class UIItemData : public UIView {
   /// Outside the edition `Telvoss`, shields are sold only as a pack.
   bool IsSoldAsPack() const;
   void BuyWithJewels();
+  /// What the wallet's giver of this item is called.
+  std::string GoodsKind() const;
   void CompleteUse();
   Routine HideClippedSprite();
 

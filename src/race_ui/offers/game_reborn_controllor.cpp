@@ -6,6 +6,7 @@
 #include "lobby/guide/ui_guide_controllor.h"
 #include "lobby/heroes/character_detail_controllor.h"
 #include "online/collect_info_event.h"
+#include "online/commerce/wallet_goods.h"
 #include "race/flow/car_manager.h"
 #include "race/flow/game_controller.h"
 #include "race/flow/game_data.h"
@@ -21,6 +22,7 @@ using Event = CollectInfoEvent::EventType;
 constexpr OfferButtons kButtons{.cancel = {-95, -165}, .buy = {72, -165}, .buyAlone = {0, -164.4f}};
 constexpr int kLastBeginnerLevel = 2;
 constexpr float kLabelXBesideIcon = 9;
+constexpr std::string_view kReviveGoods = "Revive";
 
 bool IsBeginnerLevel() {
   PlayerData& profile = PlayerData::Instance();
@@ -41,6 +43,15 @@ void GameRebornControllor::Init() {
   OnSilentClick("UpgradeButton", [this] { UpgradeBtnOnClick(); });
   OnSilentClick("CancelButton", [this] { CloseBtnOnClick(); });
   OnSilentClick("CloseButton", [this] { CloseBtnOnClick(); });
+  // A revive is for the car that waits in this box: an answer that comes after it has closed gives the jewels back.
+  WalletGoods::Register(
+      std::string(kReviveGoods),
+      [this](const Json&) {
+        if (!IsOpen()) return false;
+        RebornCall();
+        return true;
+      },
+      this);
 }
 
 void GameRebornControllor::Show() {
@@ -117,14 +128,13 @@ void GameRebornControllor::PayWithItems() {
   payment_.Pay({.price = {item, offers.GetPropsCostCount(PayType::Reborn)},
                 .subject = "Reborn",
                 .detail = "REBORN_" + std::to_string(PlayerData::Instance().GetSelectedLevel()),
-                .onPaid = [this] { RebornCall(); },
+                .goods = Json::MakeObject({{"kind", kReviveGoods}}),
                 .owner = this,
                 .onShort = reportGift,
                 .offersGift = true,
-                .retry =
-                    [self = Handle(this)] {
-                      if (self) self->Reborn();
-                    }});
+                .retry = [self = Handle(this)] {
+                  if (self) self->Reborn();
+                }});
 }
 
 void GameRebornControllor::RebornCall() {

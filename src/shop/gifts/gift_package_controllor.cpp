@@ -5,6 +5,7 @@
 #include "online/collect_info_event.h"
 #include "online/commerce/purchase_redirector.h"
 #include "online/commerce/velmora_payment_web_view.h"
+#include "online/commerce/wallet_goods.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/ui/pointer_handler.h"
@@ -24,6 +25,8 @@ namespace Marbeck::ScriptsUIScene {
 namespace {
 
 using Module = UISceneModuleType;
+
+constexpr std::string_view kGiftPackageGoods = "GiftPackage";
 
 constexpr OfferButtons kButtons{.cancel = {-50, -122}, .buy = {128, -122}, .buyAlone = {100, -122}};
 
@@ -188,9 +191,21 @@ void GiftPackageControllor::BuyOnClick() {
   Report(payJsonType, GiftEventType::Click);
 }
 
+void GiftPackageControllor::RegisterGoods() {
+  WalletGoods::Register(std::string(kGiftPackageGoods), [](const Json& goods) {
+    const auto offer = ParseEnum<PayType>(goods["offer"].IsString() ? goods["offer"].AsString() : "");
+    if (!offer) return false;
+    GrantOfferItems(*offer, "Gift Package", fmt::format("{}_{}_", EnumName(*offer), goods["purchase"].AsString()));
+    return true;
+  });
+}
+
 void GiftPackageControllor::GetGiftPayCode() {
   if (IsDiamondPack(payJsonType)) return GoToShop();
-  if (payJsonType == PayType::FreeInnerGameGift) return GetGiftPayCallBack()();
+  if (payJsonType == PayType::FreeInnerGameGift) {
+    GrantOfferItems(payJsonType, "Gift Package", "FREE_");
+    return GetGiftPayCallBack()();
+  }
   if (PayJsonData::Instance().GetUsePropsState(payJsonType)) return PayWithProps();
   waitingForExternalCheckoutReturn = true;
   PurchaseRedirector::OpenCashPurchase(payJsonType, "gift_package");
@@ -211,6 +226,7 @@ void GiftPackageControllor::PayWithProps() {
   payment_.Pay({.price = {offers.GetPropsCostType(payJsonType), offers.GetPropsCostCount(payJsonType)},
                 .subject = "Buy Gift",
                 .detail = fmt::format("GIFT_{}", EnumName(payJsonType)),
+                .goods = Json::MakeObject({{"kind", kGiftPackageGoods}, {"offer", EnumName(payJsonType)}}),
                 .onPaid = GetGiftPayCallBack(),
                 .onShort = [this, lacking] {
                   if (lacking != payJsonType) Show(lacking);
@@ -219,7 +235,6 @@ void GiftPackageControllor::PayWithProps() {
 
 std::function<void()> GiftPackageControllor::GetGiftPayCallBack() {
   return [box = Handle<GiftPackageControllor>(this), offer = payJsonType] {
-    GrantOfferItems(offer, "Gift Package", fmt::format("{}_", EnumName(offer)));
     Report(offer, GiftEventType::Pay);
     if (!box || !box->IsOpen() || box->payJsonType != offer) return;
     const GiftBuyEventHandler handler = std::exchange(box->GiftBuyEvent, {});

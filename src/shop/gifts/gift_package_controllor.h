@@ -14,6 +14,8 @@ namespace Marbeck::ScriptsUIScene {
 /// The box that every screen opens when the player lacks stamina, coins or diamonds.
 class GiftPackageControllor : public OfferBox, public Registered<GiftPackageControllor> {
  public:
+  /// Lets the wallet give the gifts bought with diamonds, whenever their spends are answered.
+  static void RegisterGoods();
   GiftPackageControllor();
 
   /// The gift that replenishes a currency: the gold exchange for coins, else the way to the shop.
@@ -47,6 +49,7 @@ class GiftPackageControllor : public OfferBox, public Registered<GiftPackageCont
   void GoToShop();
   void PayWithProps();
   /// What to do once the offer now shown is paid for. It grants the items even if the box is gone by then.
+  /// Shows that the gift was bought, once its items are given.
   std::function<void()> GetGiftPayCallBack();
   void RestoreAfterExternalCheckout();
 

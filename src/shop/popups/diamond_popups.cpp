@@ -3,6 +3,7 @@
 #include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
 #include "data/tools/id_tool.h"
+#include "online/commerce/wallet_goods.h"
 #include "shop/diamonds/shop_controllor.h"
 #include "shop/gifts/gift_chain.h"
 #include "shop/offer_grants.h"
@@ -49,7 +50,15 @@ void GrantRolePack() {
   CollectInfoEvent::SendGiftEvent(Event::Gift_ZeranBrother, GiftEventType::Pay);
 }
 
+constexpr std::string_view kDiscountGiftGoods = "DiscountGift";
+constexpr std::string_view kRolePackGoods = "RolePack";
+
 }  // namespace
+
+void RegisterDiamondPopupGoods() {
+  WalletGoods::Register(std::string(kDiscountGiftGoods), [](const Json&) { return GrantDiscountGift(), true; });
+  WalletGoods::Register(std::string(kRolePackGoods), [](const Json&) { return GrantRolePack(), true; });
+}
 
 DiscountGiftControllor::DiscountGiftControllor() : OfferPopup(kDiscountGift) {}
 
@@ -61,12 +70,12 @@ void DiscountGiftControllor::Show() {
 void DiscountGiftControllor::BuyOnClick() {
   Report(GiftEventType::Click);
   const auto onPaid = [box = Handle<DiscountGiftControllor>(this)] {
-    GrantDiscountGift();
     if (box && box->IsOpen()) box->HideAfterPurchase();
   };
   payment_.Pay({.price = {ItemType::Jewel, LimitedOfferDiamondCost},
                 .subject = "Buy Discount Gift",
                 .detail = "GIFT_DiscountGift",
+                .goods = Json::MakeObject({{"kind", kDiscountGiftGoods}}),
                 .onPaid = onPaid,
                 .onShort = [this] { GoToShop(); }});
 }
@@ -104,11 +113,11 @@ void ZerandorFamilyControllor::BuyOnClick() {
   Report(GiftEventType::Click);
   const auto onPaid = [box = Handle<ZerandorFamilyControllor>(this)] {
     if (box && box->IsOpen()) box->Hide();
-    GrantRolePack();
   };
   payment_.Pay({.price = {ItemType::Jewel, RolePackDiamondCost},
                 .subject = "Buy Role Pack",
                 .detail = "GIFT_CharactersGift",
+                .goods = Json::MakeObject({{"kind", kRolePackGoods}}),
                 .onPaid = onPaid,
                 .onShort = [this] { Hide(); },
                 .offersGift = true});

@@ -5,6 +5,9 @@
 
 namespace Marbeck::ScriptsUIScene {
 
+/// Lets the wallet give what the two boxes below sell, whenever their spends are answered.
+void RegisterDiamondPopupGoods();
+
 /// The limited offer, which is bought once and for diamonds.
 class DiscountGiftControllor : public OfferPopup {
  public:

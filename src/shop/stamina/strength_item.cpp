@@ -2,6 +2,7 @@
 
 #include "data/profile/player_data.h"
 #include "data/tables/reward_data.h"
+#include "online/commerce/wallet_goods.h"
 #include "platform/core/tween.h"
 #include "shop/offer_events.h"
 
@@ -20,12 +21,22 @@ constexpr Vec3 FlightEnd(int id) {
   return {-367, id * 85 + 96, 0};
 }
 
+constexpr std::string_view kStaminaGoods = "Stamina";
+
 void CompleteSetPlayerData(int stamina) {
   PlayerData::Instance().AddItemNum(ItemType::Strength, stamina);
   CollectInfoEvent::SendEvent(Event::Strength_Buy, {"Amount of stamina", std::to_string(stamina)});
 }
 
 }  // namespace
+
+void StrengthItem::RegisterGoods() {
+  WalletGoods::Register(std::string(kStaminaGoods), [](const Json& goods) {
+    if (goods["count"].AsInt() <= 0) return false;
+    CompleteSetPlayerData(goods["count"].AsInt());
+    return true;
+  });
+}
 
 void StrengthItem::Init(int id) {
   const StrengthData& packs = StrengthData::Instance();
@@ -67,13 +78,13 @@ void StrengthItem::GiftBoxCallBack() {
 }
 
 PriceOrder StrengthItem::Order() const {
-  const auto onPaid = [row = Handle<const StrengthItem>(this), stamina = count] {
+  const auto onPaid = [row = Handle<const StrengthItem>(this)] {
     if (row) row->FlyIcon();
-    CompleteSetPlayerData(stamina);
   };
   return {.price = {itemType, costCount},
           .subject = "Buy Strength",
           .detail = "STRENGTH_" + std::to_string(iItemID),
+          .goods = Json::MakeObject({{"kind", kStaminaGoods}, {"count", count}}),
           .onPaid = onPaid};
 }
 

@@ -9,6 +9,8 @@ namespace Marbeck::ScriptsUIScene {
 /// One stamina pack, priced in coins or diamonds.
 class StrengthItem : public ItemGame {
  public:
+  /// Lets the wallet give the stamina bought with diamonds, whenever its spend is answered.
+  static void RegisterGoods();
   /// `id` is the pack's row in `StrengthData`.
   void Init(int id);
 
