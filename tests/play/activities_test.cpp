@@ -360,6 +360,33 @@ TEST_F(Activities, AKillAtAnyStepOfADrawSpendsTheTurnOnceAndPaysThePrizeOnce) {
   EXPECT_EQ(Player().GetUseSmashTime(), turns);
 }
 
+TEST_F(Activities, RewardsEarnedBeforeMidnightAndTakenAfterItArePaidOnceForEachDay) {
+  Configure("Data/TurnplateJsonData", R"({"NoMoneyProbability": [0, 0, 1], "IntervalTime": "0", "TotalTime": 1})");
+  EnterLobby(R"({"Item": {"Score": 40000},
+                 "DailyMission": {"DateTime": "2024-12-31 08:00:00", "CurNum": "0|25", "CurMissionId": "2|3|5"}})");
+  Time::MoveWallClock(static_cast<double>(DateTime(2024, 12, 31, 23, 59, 58).ToUnixSeconds()) - Time::Wall());
+  Open(Turnplate);
+  Tap("StartButton");
+  Until(TurnplateAward);
+  Tap("GetButton");
+  ReturnToLobby();
+  Open(DailyMission);
+  Tap("GetButton");
+  ExpectJewels(30 + 20);
+
+  ReenterLobby();
+  DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 25);
+  Open(DailyMission);
+  Tap("GetButton");
+  Tap("GetButton");
+  ReturnToLobby();
+  Open(Turnplate);
+  Tap("StartButton");
+  Until(TurnplateAward);
+  Tap("GetButton");
+  ExpectJewels(2 * (30 + 20));
+}
+
 TEST_F(Activities, AchievementsAdvanceLevelByLevel) {
   EnterLobby(R"({"Item": {"Coin": 0}, "Achievement": {"Ids": "1|4", "CurrentNum": "7"}})");
   ASSERT_EQ(Player().GetAchievementIds().size(), 12u);
