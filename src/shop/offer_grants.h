@@ -8,7 +8,8 @@
 
 namespace Marbeck::ScriptsUIScene {
 
-/// Grants each item; its detail for the wallet is `detailPrefix` and its index.
+/// Grants each item; its detail for the wallet is `detailPrefix`, the number of this grant among those of the same
+/// source and prefix, and the index of the item.
 void GrantItems(const std::vector<ItemType>& types, const std::vector<int>& counts, std::string_view source,
                 std::string_view detailPrefix = {});
 /// The same for the contents of an offer.

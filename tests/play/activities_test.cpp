@@ -67,6 +67,17 @@ class Activities : public PlayTest {
     for (const auto& [name, text] : fixtures_) Assets::Override(name, text);
     ReturnToLobby();
   }
+  void KillKeepingTheClock() {
+    options.runtime.wallClockStart = Time::Wall();
+    Kill();
+    for (const auto& [name, text] : fixtures_) Assets::Override(name, text);
+    ReturnToLobby();
+  }
+  /// Waits for the wallet's answers.
+  void ExpectJewels(int count) {
+    driver->WaitUntil([count] { return Count(Jewel) == count; }, 5);
+    EXPECT_EQ(Count(Jewel), count);
+  }
   void SignInIfOffered() {
     Open("RewardsTab", "SigInButton", SignIn);
     Tap("GetButton");
@@ -301,6 +312,79 @@ TEST_F(Activities, ADrawCutShortPaysItsPrizeAtOnceAndOnce) {
   EXPECT_EQ(Count(Score), 4 * -20000);
   EXPECT_EQ(Player().GetUseTurnplateTime(), 4);
   EXPECT_EQ(Player().GetUseSmashTime(), 4);
+}
+
+TEST_F(Activities, AKillAtAnyStepOfADrawSpendsTheTurnOnceAndPaysThePrizeOnce) {
+  Configure("Data/TurnplateJsonData", R"({"NoMoneyProbability": [0, 0, 1], "IntervalTime": "0", "TotalTime": 9})");
+  Configure("Data/SmashEggData", R"({"IntervalTime": "0", "TotalTime": 9,
+                                     "AwardItem": [{"rewardId": 2, "rewardCount": 20, "weight": 1}]})");
+  EnterLobby(R"({"Item": {"Score": 0}})");
+  struct Draw {
+    UISceneModuleType box;
+    const char* button;
+    UISceneModuleType prizeBox;
+    int jewels;
+    int (PlayerData::*used)();
+  };
+  const Draw draws[] = {{Turnplate, "StartButton", TurnplateAward, 30, &PlayerData::GetUseTurnplateTime},
+                        {SmashEgg, "EggButton", AwardItemBox, 20, &PlayerData::GetUseSmashTime}};
+  const std::pair<const char*, std::function<void(const Draw&)>> steps[] = {
+      {"the tap", [](const Draw&) {}},
+      {"the show", [this](const Draw&) { Wait(1); }},
+      {"the prize box", [this](const Draw& draw) { Until(draw.prizeBox); }},
+      {"its confirmation",
+       [this](const Draw& draw) {
+         Until(draw.prizeBox);
+         Tap("GetButton");
+       }},
+  };
+  int jewels = 0;
+  int turns = 0;
+  for (const auto& [name, step] : steps) {
+    ++turns;
+    for (const Draw& draw : draws) {
+      SCOPED_TRACE(fmt::format("killed after {} of {}", name, EnumName(draw.box)));
+      Open(draw.box);
+      Tap(draw.button);
+      step(draw);
+      KillKeepingTheClock();
+      jewels += draw.jewels;
+      ExpectJewels(jewels);
+      EXPECT_EQ((Player().*draw.used)(), turns);
+    }
+    EXPECT_EQ(Count(Score), turns * -20000);
+  }
+  RestartKeepingTheClock();
+  ExpectJewels(jewels);
+  EXPECT_EQ(Player().GetUseTurnplateTime(), turns);
+  EXPECT_EQ(Player().GetUseSmashTime(), turns);
+}
+
+TEST_F(Activities, RewardsEarnedBeforeMidnightAndTakenAfterItArePaidOnceForEachDay) {
+  Configure("Data/TurnplateJsonData", R"({"NoMoneyProbability": [0, 0, 1], "IntervalTime": "0", "TotalTime": 1})");
+  EnterLobby(R"({"Item": {"Score": 40000},
+                 "DailyMission": {"DateTime": "2024-12-31 08:00:00", "CurNum": "0|25", "CurMissionId": "2|3|5"}})");
+  Time::MoveWallClock(static_cast<double>(DateTime(2024, 12, 31, 23, 59, 58).ToUnixSeconds()) - Time::Wall());
+  Open(Turnplate);
+  Tap("StartButton");
+  Until(TurnplateAward);
+  Tap("GetButton");
+  ReturnToLobby();
+  Open(DailyMission);
+  Tap("GetButton");
+  ExpectJewels(30 + 20);
+
+  ReenterLobby();
+  DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 25);
+  Open(DailyMission);
+  Tap("GetButton");
+  Tap("GetButton");
+  ReturnToLobby();
+  Open(Turnplate);
+  Tap("StartButton");
+  Until(TurnplateAward);
+  Tap("GetButton");
+  ExpectJewels(2 * (30 + 20));
 }
 
 TEST_F(Activities, AchievementsAdvanceLevelByLevel) {

@@ -100,7 +100,7 @@ TEST_F(WalletFaults, EveryDiamondTakenForStaminaBoughtItOnce) {
   line.Break(kChangeRoute, {Kind::LoseAnswer});
   BuyStamina();
   line.Mend();
-  Crash();
+  Kill();
   BackInTheLobby();
   EXPECT_EQ(Count(ItemType::Strength), startStamina_ + 2 * kPackStamina) << "applied, then the line dropped";
   ExpectBooksBalance("the line dropped after applying");

@@ -1,7 +1,13 @@
 #include "tools/driver/playthrough.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "lobby/guide/ui_guide_controllor.h"
 #include "online/commerce/velmora_wallet.h"
+#include "online/online_settings.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
@@ -14,6 +20,31 @@ namespace Marbeck {
 namespace {
 
 constexpr double kSettleSeconds = 0.6;
+/// A port where nothing listens.
+constexpr const char* kNowhere = "http://127.0.0.1:1";
+/// The back end's files, which a kill of the game leaves alone.
+constexpr std::string_view kBackendFiles = "backend.";
+
+using Files = std::map<std::filesystem::path, std::string>;
+
+/// The game's own files in the folder, with what they hold.
+Files GameFilesIn(const std::filesystem::path& folder) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().filename().string().starts_with(kBackendFiles)) continue;
+    std::ostringstream text;
+    text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    files[entry.path()] = std::move(text).str();
+  }
+  return files;
+}
+
+void PutBack(const std::filesystem::path& folder, const Files& files) {
+  for (const auto& [path, text] : GameFilesIn(folder)) {
+    if (!files.contains(path)) std::filesystem::remove(path);
+  }
+  for (const auto& [path, text] : files) std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
 
 /// The buttons that lead on from a module, the best first.
 std::vector<std::string> WaysOn(UISceneModuleType module) {
@@ -54,11 +85,6 @@ int Playthrough::Quit() {
   return status;
 }
 
-void Playthrough::Crash() {
-  driver.reset();
-  Start();
-}
-
 void Playthrough::Start() {
   paidCheckouts_ = 0;
   driver = Driver::Start(options);
@@ -70,6 +96,14 @@ void Playthrough::Start() {
 
 void Playthrough::Restart() {
   if (Quit() != 0) throw std::runtime_error("The game failed.");
+  Start();
+}
+
+void Playthrough::Kill() {
+  const Files files = GameFilesIn(folder.Path());
+  Service<OnlineSettings>().BaseUrl = kNowhere;
+  Quit();
+  PutBack(folder.Path(), files);
   Start();
 }
 

@@ -26,8 +26,9 @@ class Playthrough {
   int Quit();
   /// Quits and starts again on the same data folder, with `options`.
   void Restart();
-  /// Ends the game as a kill would, with no chance to save, and starts it again on the same data folder.
-  void Crash();
+  /// Ends the game as a kill would, and starts it again: the files stay as they are now, and what the game would send
+  /// as it ends reaches no back end.
+  void Kill();
 
   void Wait(double seconds) { driver->Wait(seconds); }
   /// Until the module is current and its box has settled.

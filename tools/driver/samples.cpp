@@ -100,7 +100,7 @@ bool ShowSample(UISceneModuleType module) {
       ShowModule(module);
       break;
     case SignInReward:
-      SignInRewardControllor::Instance()->InitData(7);
+      SignInRewardControllor::Instance()->InitData(7, "Sample");
       ShowModule(module);
       break;
     case TurnplateAward:

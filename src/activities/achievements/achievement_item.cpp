@@ -73,11 +73,16 @@ void AchievementItem::GetOnClick() {
   PlaySound(SoundName::CashMachine);
   PlayEffect(Part("OnClickParticle"));
   if (!IsClaimable()) return;
-  const int claimedId = achievementId;
-  AchievementCheckManager::Instance().Advance(achievementIndex);
+  {
+    // The level claimed and its rewards reach the file in one write.
+    PlayerData& player = PlayerData::Instance();
+    const auto held = player.HoldSaves();
+    const int claimedId = achievementId;
+    AchievementCheckManager::Instance().Advance(achievementIndex);
+    GrantRewardsOf(claimedId);
+    player.SaveData();
+  }
   claimed.Raise();
-  GrantRewardsOf(claimedId);
-  PlayerData::Instance().SaveData();
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -1,5 +1,7 @@
 #include "activities/centre/clearance_red_paper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "activities/stored_list.h"
@@ -73,13 +75,19 @@ bool ClearanceRedPaperItem::SetBtnState() {
 
 void ClearanceRedPaperItem::Claim() {
   if (!isClaimable_) return;
-  PlayerData::Instance().SetClearanceRedState(index, 0);
-  PlayerData::Instance().SetClearanceRedAlreadyIsGet(index, 1);
-  const std::vector<int> types = ClearanceRedPaperData::Instance().GetAwardType(row_);
-  const std::vector<int> counts = ClearanceRedPaperData::Instance().GetAwardCount(row_);
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    VelmoraWalletItem::AddItem(static_cast<ItemType>(types[i]), counts.at(i), "Clearance Red Paper",
-                               std::to_string(types[i]));
+  {
+    // The level's rewards are taken once, and reach the file in one write with the mark that says so.
+    PlayerData& player = PlayerData::Instance();
+    const auto held = player.HoldSaves();
+    player.SetClearanceRedState(index, 0);
+    player.SetClearanceRedAlreadyIsGet(index, 1);
+    const std::vector<int> types = ClearanceRedPaperData::Instance().GetAwardType(row_);
+    const std::vector<int> counts = ClearanceRedPaperData::Instance().GetAwardCount(row_);
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      VelmoraWalletItem::AddItem(static_cast<ItemType>(types[i]), counts.at(i), "Clearance Red Paper",
+                                 fmt::format("L{}_{}", targetLevelId, i));
+    }
+    player.SaveData();
   }
   claimed.Raise();
   StartRoutine(PlayEffects());

@@ -79,6 +79,8 @@ void GamePlayingActivity::SetGetBtn() {
 void GamePlayingActivity::GetBtn() {
   if (!isCanClickGet) return;
   PlayerData& player = PlayerData::Instance();
+  // The stage taken and its reward reach the file in one write.
+  const auto held = player.HoldSaves();
   const int stage = CurrentStage();
   if (stage == kStageCount) {
     player.SetGamePlayingActivityAllAchievie(true);

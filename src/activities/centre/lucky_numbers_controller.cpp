@@ -1,10 +1,13 @@
 #include "activities/centre/lucky_numbers_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/profile/player_data.h"
 #include "data/tables/activity_data.h"
 #include "online/commerce/velmora_wallet.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/fields.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -54,8 +57,17 @@ bool LuckyNumbersItem::ShowState() const {
 
 void LuckyNumbersItem::Claim() {
   if (!IsEarned()) return;
-  (PlayerData::Instance().*NumberOf(luckyNumbersType).setEarned)(false);
-  VelmoraWalletItem::AddItem(static_cast<ItemType>(AwardType), AwardCount, "Lucky Numbers", std::to_string(AwardType));
+  {
+    // The number can be earned again, so each claim of it is counted: the claim and its reward reach the file in one
+    // write.
+    PlayerData& player = PlayerData::Instance();
+    const auto held = player.HoldSaves();
+    (player.*NumberOf(luckyNumbersType).setEarned)(false);
+    const int claim = player.CountOccasion(fmt::format("LuckyNumbers{}", EnumName(luckyNumbersType)));
+    VelmoraWalletItem::AddItem(static_cast<ItemType>(AwardType), AwardCount, "Lucky Numbers",
+                               fmt::format("{}_{}", EnumName(luckyNumbersType), claim));
+    player.SaveData();
+  }
   claimed.Raise();
   PlayEffect(Part("RewardParticle"));
 }

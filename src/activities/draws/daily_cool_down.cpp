@@ -1,5 +1,7 @@
 #include "activities/draws/daily_cool_down.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "activities/configuration.h"
@@ -62,6 +64,11 @@ void DailyCoolDown::UseTurn() {
   (player.*ledger_.setUsed)(Used() + 1);
   (player.*ledger_.setLastTicks)(DateTime::Now().Ticks());
   Restart();
+}
+
+std::string DailyCoolDown::LastTurnName() const {
+  const auto day = DateTime::Parse((PlayerData::Instance().*ledger_.lastReset)());
+  return fmt::format("{}_T{}", day ? day->ToString("yyyyMMdd") : "EMPTY", Used());
 }
 
 void DailyCoolDown::UpdateTimeRecorver() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/namespaces.h"
@@ -35,6 +36,8 @@ struct DailyLedger {
   void (PlayerData::*setLastTicks)(std::int64_t);
   int (PlayerData::*used)();
   void (PlayerData::*setUsed)(int);
+  /// Names the draw among those whose prizes can be owed.
+  std::string_view name;
 };
 
 /// Allows a few turns each calendar day, with a wait before each, and counts that wait down.
@@ -48,6 +51,8 @@ class DailyCoolDown : public Component {
   /// The same, forgetting what was ready: the profile is another one.
   void Restart();
   void UseTurn();
+  /// Names the turn used last by its day and its number in the day, which no other turn shares.
+  std::string LastTurnName() const;
 
   bool IsReady() const { return state_ == State::Ready; }
   int TurnsLeft() const;

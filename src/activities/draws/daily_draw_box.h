@@ -16,12 +16,15 @@ class DailyDrawBox : public LobbyPopupBox {
   /// Brings the caption, the buttons and the lobby's badge up to date.
   virtual void ShowCoolDown() = 0;
 
-  /// Spends one of the day's turns, whose prize is owed from now on.
+  /// Spends one of the day's turns and draws its prize, which is owed from then on: the turn and the prize reach the
+  /// file in one write, before anything of the turn is shown.
   void UseTurn();
-  /// Grants the owed prize; a second call grants nothing.
+  /// Grants the owed prize and forgets it, in one write; with none owed it grants nothing.
   void PayPrize();
-  /// Grants the turn's prize, drawing it first if that hasn't been done.
-  virtual void GrantPrize() = 0;
+  /// Draws the prize of a turn: what the profile's file keeps until it is granted.
+  virtual Json DrawPrize() = 0;
+  /// Grants what `DrawPrize` gave, as the prize of the turn that `occasion` names.
+  virtual void GrantPrize(const Json& prize, std::string_view occasion) = 0;
   /// Brings the box to rest after a turn that was cut short, ready for the next.
   virtual void StopTurnShow() = 0;
 
@@ -30,8 +33,9 @@ class DailyDrawBox : public LobbyPopupBox {
   void OnDisabled() override { CutTurnShort(); }
   void OnAppQuit() override { CutTurnShort(); }
   void CutTurnShort();
+  Json& OwedPrizes() const;
 
-  bool isPrizeOwed_ = false;
+  std::string_view name_;
 };
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -26,8 +26,13 @@ constexpr float kBrokenSeconds = 2;
 constexpr const char* kKnock = "Knock";
 
 constexpr DailyLedger kLedger{
-    &PlayerData::GetLastSmashDate,      &PlayerData::SetLastSmashDate, &PlayerData::GetLastSmashRecoverLT,
-    &PlayerData::SetLastSmashRecoverLT, &PlayerData::GetUseSmashTime,  &PlayerData::SetUseSmashTime,
+    &PlayerData::GetLastSmashDate,
+    &PlayerData::SetLastSmashDate,
+    &PlayerData::GetLastSmashRecoverLT,
+    &PlayerData::SetLastSmashRecoverLT,
+    &PlayerData::GetUseSmashTime,
+    &PlayerData::SetUseSmashTime,
+    "SmashEgg",
 };
 
 }  // namespace
@@ -121,13 +126,22 @@ void SmashEggControllor::GetReward() {
   ShowModule(UISceneModuleType::AwardItemBox);
 }
 
-void SmashEggControllor::GrantPrize() {
+Json SmashEggControllor::DrawPrize() {
   const SmashEggData& data = SmashEggData::Instance();
-  if (data.GetItemList().empty()) return Log::Error("[SmashEgg] The configuration holds no prize.");
+  if (data.GetItemList().empty()) {
+    Log::Error("[SmashEgg] The configuration holds no prize.");
+    return {};
+  }
   rewardIndex = data.Draw().value_or(rewardIndex);
   const AwardItemStruct& prize = data.GetItemList()[rewardIndex];
-  const ItemType type = RewardData::Instance().GetItemType(prize.rewardId);
-  if (!prize.isTrueGift) VelmoraWalletItem::AddItem(type, prize.rewardCount, "Smash Egg", EnumName(type));
+  if (prize.isTrueGift) return {};
+  return Json::MakeObject({{"rewardId", prize.rewardId}, {"rewardCount", prize.rewardCount}});
+}
+
+void SmashEggControllor::GrantPrize(const Json& prize, std::string_view occasion) {
+  if (!prize.IsObject()) return;
+  const ItemType type = RewardData::Instance().GetItemType(prize["rewardId"].AsInt());
+  VelmoraWalletItem::AddItem(type, prize["rewardCount"].AsInt(), "Smash Egg", occasion);
 }
 
 void SmashEggControllor::StopTurnShow() {

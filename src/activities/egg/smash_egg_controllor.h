@@ -19,7 +19,8 @@ class SmashEggControllor : public DailyDrawBox, public Registered<SmashEggContro
   Routine Smash();
   void ShowWholeEgg() const;
   void GetReward();
-  void GrantPrize() override;
+  Json DrawPrize() override;
+  void GrantPrize(const Json& prize, std::string_view occasion) override;
   void StopTurnShow() override;
   /// The prize was confirmed; a real-world one needs a number to go to.
   void GetPhoneNumber() const;

@@ -58,9 +58,16 @@ void ExchangeActivityItem::Claim() {
   if (!IsClaimable()) return;
   if (data.isTrueGift) return PhoneNumberInputControllor::Ask(this, [this] { InPutCallBack(); });
   const RewardAmount reward = RewardAmount::Parse(data.award);
-  VelmoraWalletItem::AddItem(RewardData::Instance().GetItemType(reward.rewardId), reward.count, "Exchange Activity",
-                             std::to_string(data.awardId));
-  PlayerData::Instance().ReduceItemNum(ItemType::ColorEgg, data.price);
+  {
+    // Each trade is counted, and reaches the file in one write with the eggs it cost and what it bought.
+    PlayerData& player = PlayerData::Instance();
+    const auto held = player.HoldSaves();
+    const int trade = player.CountOccasion(fmt::format("Exchange{}", data.awardId));
+    player.ReduceItemNum(ItemType::ColorEgg, data.price);
+    VelmoraWalletItem::AddItem(RewardData::Instance().GetItemType(reward.rewardId), reward.count, "Exchange Activity",
+                               fmt::format("{}_{}", data.awardId, trade));
+    player.SaveData();
+  }
   AwardItemBoxControllor::Instance()->InitData(reward.rewardId, reward.count);
   ShowModule(UISceneModuleType::AwardItemBox);
 }

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-#include "activities/rewards/dated_jewels.h"
 #include "activities/stored_list.h"
 #include "data/profile/player_data.h"
 #include "data/tables/goal_data.h"
 #include "data/tables/reward_data.h"
-#include "online/commerce/velmora_payment_client.h"
+#include "online/account/velmora_auth_session.h"
+#include "online/commerce/velmora_wallet.h"
+#include "platform/core/log.h"
 #include "platform/text/date_time.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -98,32 +99,37 @@ bool DailyMissionCheckManager::ChangeToNextLevelMission(int id) {
 
 void DailyMissionCheckManager::Claim(int id) {
   DailyMissionDataStruct& mission = missionList.at(id - 1);
-  if (mission.PaysCoins()) return CompleteClaim(mission);
-  RequestJewels(mission);
-}
-
-void DailyMissionCheckManager::RequestJewels(DailyMissionDataStruct& mission) {
-  const std::string occasion =
-      fmt::format("M{}_T{}_R{}", mission.id, mission.missionTarget, mission.missionRewardCount);
-  const auto onAnswer = [this, &mission](bool success, int /*balance*/) {
-    mission.isClaimInFlight = false;
-    if (!success) return claimFailed.Raise();
-    // A new day may have begun meanwhile, whose mission is still to be earned.
-    if (mission.missionCurCount >= mission.missionTarget) CompleteClaim(mission);
-  };
-  mission.isClaimInFlight = true;
-  VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal(
-      "add", mission.missionRewardCount, DatedBizNo("MISSION_ADD", occasion), "Daily Mission Reward", this, onAnswer);
+  if (!mission.PaysCoins() && !VelmoraAuthSession::HasStoredSession()) {
+    Log::Warning("[VelmoraPayment] Daily mission jewel reward skipped because login session is missing.");
+    return claimFailed.Raise();
+  }
+  CompleteClaim(mission);
 }
 
 void DailyMissionCheckManager::CompleteClaim(DailyMissionDataStruct& mission) {
-  mission.isGetReward = true;
-  SaveState();
-  const bool hasMovedOn = ChangeToNextLevelMission(mission.id);
-  PlayerData& player = PlayerData::Instance();
-  if (mission.PaysCoins()) player.AddItemNum(ItemType::Coin, mission.missionRewardCount);
-  player.SaveData();
+  bool hasMovedOn = false;
+  {
+    // The claim and its reward reach the file in one write.
+    PlayerData& player = PlayerData::Instance();
+    const auto held = player.HoldSaves();
+    mission.isGetReward = true;
+    SaveState();
+    hasMovedOn = ChangeToNextLevelMission(mission.id);
+    if (mission.PaysCoins()) {
+      player.AddItemNum(ItemType::Coin, mission.missionRewardCount);
+    } else {
+      VelmoraWalletItem::AddJewel(mission.missionRewardCount, "Daily Mission Reward", OccasionOf(mission));
+    }
+    player.SaveData();
+  }
   claimed.Raise(mission, hasMovedOn);
+}
+
+// The missions' day is the one they were started on, which a claim after midnight in a lobby of the day before still
+// belongs to.
+std::string DailyMissionCheckManager::OccasionOf(const DailyMissionDataStruct& mission) {
+  const auto day = DateTime::Parse(PlayerData::Instance().GetDailyMissionDateTime());
+  return fmt::format("{}_M{}", day ? day->ToString("yyyyMMdd") : "EMPTY", mission.id);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -22,8 +22,6 @@ struct DailyMissionDataStruct {
   int missionRewardCount = 0;
   int missionRewardType = 0;
   bool isGetReward = false;
-  /// Its jewels have been asked of the wallet, which has yet to answer.
-  bool isClaimInFlight = false;
 };
 
 /// Counts today's play towards the daily missions, and pays for those that are claimed.
@@ -38,7 +36,7 @@ class DailyMissionCheckManager : public SceneSingletonBase<DailyMissionCheckMana
   void Check(DailyMissionType type, int num);
   /// Starts over on a new calendar day, and reads the profile's state on the same one.
   void StartOrResumeDay();
-  /// Pays coins at once, and jewels when the wallet answers.
+  /// Pays at once; jewels only to a player who is logged in.
   void Claim(int id);
 
   const DailyMissionDataStruct& MissionIn(int slot) const { return missionList.at(CurMissionId.at(slot) - 1); }
@@ -57,8 +55,8 @@ class DailyMissionCheckManager : public SceneSingletonBase<DailyMissionCheckMana
   void SaveState() const;
   void SaveSlots() const;
   bool ChangeToNextLevelMission(int id);
-  void RequestJewels(DailyMissionDataStruct& mission);
   void CompleteClaim(DailyMissionDataStruct& mission);
+  static std::string OccasionOf(const DailyMissionDataStruct& mission);
 
   std::vector<DailyMissionDataStruct> missionList;
   std::array<int, dailyMissionCount> CurMissionId = kFirstMissionIds;

@@ -17,8 +17,7 @@ constexpr float kReturnSeconds = 0.2f;
 DailyMissionItem::State StateOf(const DailyMissionDataStruct& mission) {
   using enum DailyMissionItem::State;
   if (mission.missionCurCount < mission.missionTarget) return Unfinished;
-  if (mission.isGetReward) return HasGot;
-  return mission.isClaimInFlight ? Lock : CanGet;
+  return mission.isGetReward ? HasGot : CanGet;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace Marbeck::ScriptsUIScene {
 /// The row of one of the day's three missions.
 class DailyMissionItem : public ItemGame {
  public:
-  /// `Lock` lasts while the wallet is being asked for the reward.
+  /// `Lock` lasts while a claim is being paid.
   enum class State { Lock, Unfinished, CanGet, HasGot };
 
   void Init();

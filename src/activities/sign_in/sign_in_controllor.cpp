@@ -62,12 +62,16 @@ void SignInControllor::Hide() {
 void SignInControllor::SignInOnClick() {
   if (streak_.isTaken) return Hide();
   GlobalConst::Instance().IsSignIn = streak_.isTaken = true;
-  // The streak goes first, so that no save holds the reward without it.
-  PlayerData& player = PlayerData::Instance();
-  player.SetSignInTimes(streak_.day);
-  player.SetLastSignInDate(nowTime.ToString());
-  SignInRewardControllor::Instance()->InitData(streak_.day);
-  player.SaveData();
+  {
+    // The day taken and its rewards reach the file in one write.
+    PlayerData& player = PlayerData::Instance();
+    const auto held = player.HoldSaves();
+    player.SetSignInTimes(streak_.day);
+    player.SetLastSignInDate(nowTime.ToString());
+    SignInRewardControllor::Instance()->InitData(streak_.day,
+                                                 fmt::format("{}_D{}", nowTime.ToString("yyyyMMdd"), streak_.day));
+    player.SaveData();
+  }
   ShowModule(UISceneModuleType::SignInReward);
   CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::SignIn,
                               {"The number of days the user has checked in continuously", std::to_string(streak_.day)});

@@ -14,11 +14,11 @@ void SignInRewardControllor::Init() {
   OnClick("GetButton", [this] { GetOnClick(); });
 }
 
-void SignInRewardControllor::InitData(int day) const {
+void SignInRewardControllor::InitData(int day, std::string_view occasion) const {
   const std::vector<SignInGift> gifts = SignInGift::OfDay(day);
   std::vector<std::string> phrases;
   for (const SignInGift& gift : gifts) {
-    gift.GrantReward(day);
+    gift.GrantReward(occasion);
     phrases.push_back(fmt::format("{}x{}", gift.name, gift.count));
   }
   Part<SignInItem>("Gifts").ShowGifts(gifts);

@@ -11,7 +11,7 @@ class SignInRewardControllor : public UIBoxBase, public Registered<SignInRewardC
   void Init() override;
   void Hide() override;
 
-  void InitData(int day) const;
+  void InitData(int day, std::string_view occasion) const;
 
  private:
   void GetOnClick();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/rewards/dated_jewels.h"
 #include "activities/stored_list.h"
 #include "data/profile/owned_heroes.h"
 #include "data/profile/player_data.h"
@@ -10,11 +9,10 @@
 #include "data/tables/model_data.h"
 #include "data/tables/reward_data.h"
 #include "data/tools/id_tool.h"
+#include "online/commerce/velmora_wallet.h"
 
 namespace Marbeck::ScriptsUIScene {
 namespace {
-
-constexpr JewelSource kSignIn{.name = "Sign-in", .bizPrefix = "SIGNIN", .subject = "Sign In Reward"};
 
 SignInGift Resolve(std::string_view entry, int count) {
   const std::vector<int> ids = ConvertTool::StringToAnyTypeArray<int>(entry, '^');
@@ -38,11 +36,11 @@ std::vector<SignInGift> SignInGift::OfDay(int day) {
   return gifts;
 }
 
-void SignInGift::GrantReward(int day) const {
+void SignInGift::GrantReward(std::string_view occasion) const {
   if (heroModelId != 0) {
     PlayerData::Instance().UpdateModelState(heroModelId);
   } else if (item == ItemType::Jewel) {
-    GrantDatedJewels(kSignIn, count, "D" + std::to_string(day));
+    VelmoraWalletItem::AddJewel(count, "Sign In Reward", occasion);
   } else {
     PlayerData::Instance().AddItemNum(item, count);
   }

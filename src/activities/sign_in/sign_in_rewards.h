@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/enums.h"
@@ -12,7 +13,8 @@ struct SignInGift {
   /// A hero whom the player owns already is replaced by the entry's other reward.
   static std::vector<SignInGift> OfDay(int day);
 
-  void GrantReward(int day) const;
+  /// `occasion` names the sign-in that it rewards.
+  void GrantReward(std::string_view occasion) const;
 
   /// 0 for an item.
   int heroModelId = 0;

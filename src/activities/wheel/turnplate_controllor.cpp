@@ -37,8 +37,13 @@ constexpr const char* kHideHint = "HideCoinLessHint";
 constexpr const char* kButtons[] = {"CloseButton", "StartButton", "HubButton", "AddCoinButton"};
 
 constexpr DailyLedger kLedger{
-    &PlayerData::GetLastTurnplateDate,      &PlayerData::SetLastTurnplateDate, &PlayerData::GetLastTurnplateRecoverLT,
-    &PlayerData::SetLastTurnplateRecoverLT, &PlayerData::GetUseTurnplateTime,  &PlayerData::SetUseTurnplateTime,
+    &PlayerData::GetLastTurnplateDate,
+    &PlayerData::SetLastTurnplateDate,
+    &PlayerData::GetLastTurnplateRecoverLT,
+    &PlayerData::SetLastTurnplateRecoverLT,
+    &PlayerData::GetUseTurnplateTime,
+    &PlayerData::SetUseTurnplateTime,
+    "Turnplate",
 };
 
 bool ReportsToServer() {
@@ -117,15 +122,11 @@ void TurnplateControllor::StartTurnplate() {
     Log::Info("coinCount: {}", player.GetItemNum(ItemType::Coin));
     return ShowNoTurnHint();
   }
-  UseTurn();
-  bCompleteGetProbability = false;
-  if (ReportsToServer()) {
-    server.RequestUserState([this] { CreateAwardId(); });
-  } else {
-    server.iUserState = 0;
-    CreateAwardId();
+  {
+    const auto held = player.HoldSaves();
+    UseTurn();
+    player.ReduceItemNum(ItemType::Score, turnPrice);
   }
-  player.ReduceItemNum(ItemType::Score, turnPrice);
   bIsRolling = true;
   PlaySound(SoundName::ButtonClick);
   SetControlsEnabled(false);
@@ -170,9 +171,21 @@ void TurnplateControllor::TurnWheel(float from, float to) const {
   PlaySound(SoundName::ButtonClick);
 }
 
-void TurnplateControllor::GrantPrize() {
-  if (!bCompleteGetProbability) CreateAwardId();
-  TurnplateData::Instance().AddAward(AwardId);
+// A draw that waits for the activity server is made when it answers; until then the turn's prize is drawn on the spot.
+Json TurnplateControllor::DrawPrize() {
+  bCompleteGetProbability = false;
+  if (ReportsToServer()) {
+    server.RequestUserState([this] { CreateAwardId(); });
+  } else {
+    server.iUserState = 0;
+    CreateAwardId();
+  }
+  return bCompleteGetProbability ? Json(AwardId) : Json();
+}
+
+void TurnplateControllor::GrantPrize(const Json& prize, std::string_view occasion) {
+  if (!prize.IsInt() && !bCompleteGetProbability) CreateAwardId();
+  TurnplateData::Instance().AddAward(prize.IsInt() ? prize.AsInt() : AwardId, occasion);
 }
 
 void TurnplateControllor::DealWithAwardData() {

@@ -31,7 +31,8 @@ class TurnplateControllor : public DailyDrawBox, public Registered<TurnplateCont
   void CreateAwardId();
   Routine Spin();
   void TurnWheel(float from, float to) const;
-  void GrantPrize() override;
+  Json DrawPrize() override;
+  void GrantPrize(const Json& prize, std::string_view occasion) override;
   void DealWithAwardData();
   void CompleteShowAwardCall();
   void StopTurnShow() override;

@@ -6,27 +6,25 @@
 #include <numeric>
 
 #include "activities/configuration.h"
-#include "activities/rewards/dated_jewels.h"
 #include "data/profile/player_data.h"
+#include "online/account/velmora_auth_session.h"
 #include "online/collect_info_event.h"
+#include "online/commerce/velmora_wallet.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 
 namespace Marbeck::ScriptsUIScene {
-namespace {
-
-constexpr JewelSource kWheel{.name = "Turnplate", .bizPrefix = "TURNPLATE", .subject = "Turnplate Reward"};
-
-}  // namespace
-
-void TurnplateData::AddAward(int id) const {
+void TurnplateData::AddAward(int id, std::string_view occasion) const {
   PlayerData& player = PlayerData::Instance();
   const std::string type = GetItemType(id);
   const int count = GetAwardCount(id);
   if (IsPhoneCredit(id)) return player.SetHuaFeiAmount(player.GetHuaFeiAmount() + static_cast<float>(count));
   if (type != EnumName(ItemType::Jewel)) {
     player.AddItemNum(type, count);
-  } else if (!GrantDatedJewels(kWheel, count, fmt::format("T{}_A{}", player.GetUseTurnplateTime(), id + 1))) {
-    return;
+  } else if (VelmoraAuthSession::HasStoredSession()) {
+    VelmoraWalletItem::AddJewel(count, "Turnplate Reward", occasion);
+  } else {
+    return Log::Warning("[VelmoraPayment] Turnplate jewel reward skipped because login session is missing.");
   }
   CollectInfoEvent::SendEvent(
       CollectInfoEvent::EventType::Turnplate,

@@ -22,8 +22,8 @@ class TurnplateData : public IData, public SingletonBase<TurnplateData> {
   int GetAwardCount(int id) const { return Int("AwardCount", id); }
   bool IsPhoneCredit(int id) const { return GetItemType(id) == "HuaFei"; }
 
-  /// Grants the sector's prize.
-  void AddAward(int id) const;
+  /// Grants the sector's prize, as the prize of the turn that `occasion` names.
+  void AddAward(int id, std::string_view occasion) const;
 };
 
 /// The wheel's odds and daily limits.

@@ -8,10 +8,8 @@
 #include "data/tables/wu_jing_data.h"
 #include "online/account/velmora_auth_session.h"
 #include "online/collect_info_event.h"
-#include "online/commerce/velmora_payment_client.h"
 #include "online/commerce/velmora_wallet.h"
 #include "platform/core/log.h"
-#include "platform/text/date_time.h"
 #include "platform/text/numbers.h"
 #include "race/cars/car_move.h"
 #include "race/flow/car_manager.h"
@@ -33,15 +31,17 @@ int GrantPickups() {
   return coins;
 }
 
-void SubmitClassicJewelReward(int distance, int jewelCount) {
+/// Names the race that is being settled by its level and its number among the races that the profile has settled.
+std::string CountRace(int level) {
+  return fmt::format("L{}_R{}", level, PlayerData::Instance().CountOccasion("Race"));
+}
+
+void SubmitClassicJewelReward(std::string_view race, int jewelCount) {
   if (jewelCount <= 0) return;
   if (!VelmoraAuthSession::HasStoredSession()) {
     return Log::Warning("[VelmoraPayment] Classic mode jewel reward skipped because login session is missing.");
   }
-  const std::string detail =
-      fmt::format("{}_D{}_R{}", DateTime::Now().ToString("yyyyMMddHHmmss"), distance, jewelCount);
-  VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal(
-      "add", jewelCount, VelmoraPaymentClient::BuildWalletBizNo("CLASSIC_ADD", detail), "Classic Mode Reward");
+  VelmoraWalletItem::AddJewel(jewelCount, "Classic Mode Reward", race);
 }
 
 void MarkLuckyNumber(int distance) {
@@ -70,11 +70,11 @@ bool AdvanceFrontier(int wonLevel) {
   return GlobalConst::UnlockWujinLevel() == wonLevel + 1 && !PlatformSetting::GetOrCreate().IsReviewEdition();
 }
 
-std::vector<std::pair<ItemType, int>> GrantDrops() {
+std::vector<std::pair<ItemType, int>> GrantDrops(std::string_view race) {
   std::vector<std::pair<ItemType, int>> drops;
   for (const auto& [item, count] : GameData::Instance()->RewardDic) {
     if (count < 1) continue;
-    VelmoraWalletItem::AddItem(item, count, "Game Ending Score", std::to_string(drops.size()));
+    VelmoraWalletItem::AddItem(item, count, "Game Ending Score", fmt::format("{}_{}", race, drops.size()));
     drops.emplace_back(item, count);
   }
   return drops;
@@ -110,28 +110,32 @@ int CreditedCoins(int collected, float factor) {
   return static_cast<int>(std::nearbyint(factor * static_cast<float>(collected)));
 }
 
+// Each settles the race in one write of the profile.
 EndlessRewards SettleEndlessRun() {
+  const auto held = PlayerData::Instance().HoldSaves();
   const int distance = static_cast<int>(CarManager::Instance()->playerCarMove->moveLen);
   const EndlessRewards rewards{
       .distance = distance,
       .coins = GrantPickups(),
       .jewels = WuJingConfigData::Instance().GetJewelCountByDistance(static_cast<float>(distance)),
       .eggs = GameData::Instance()->curEggCount};
-  SubmitClassicJewelReward(distance, rewards.jewels);
+  SubmitClassicJewelReward(CountRace(0), rewards.jewels);
   CollectInfoEvent::FinishLevel(0);
   CountForActivities(distance);
+  PlayerData::Instance().SaveData();
   return rewards;
 }
 
 LevelRewards SettleWonLevel() {
   PlayerData& profile = PlayerData::Instance();
+  const auto held = profile.HoldSaves();
   const int level = profile.GetSelectedLevel();
   const std::vector<int>& missionIds = GameData::Instance()->completeMissionIds;
   LevelRewards rewards{.unlocksEndless = AdvanceFrontier(level)};
   if (!missionIds.empty()) profile.SetLevelMissionState(level, missionIds);
   profile.SetNewPlayerToFalse();
   rewards.coins = GrantPickups();
-  rewards.drops = GrantDrops();
+  rewards.drops = GrantDrops(CountRace(level));
   GamePassedGfitControllor::Instance()->SaveData();
 
   ReportLevelResult("Victory");
@@ -139,11 +143,13 @@ LevelRewards SettleWonLevel() {
   profile.SetEachLevelFailCount(0);
   DailyMissionCheckManager::Instance().Check(DailyMissionType::LevelModel, 1);
   CheckAchievement();
+  profile.SaveData();
   return rewards;
 }
 
 void SettleLostLevel() {
   PlayerData& profile = PlayerData::Instance();
+  const auto held = profile.HoldSaves();
   profile.SetEachLevelFailCount(1);
   ReportLevelResult("Fail");
   CollectInfoEvent::FailLevel(profile.GetSelectedLevel());

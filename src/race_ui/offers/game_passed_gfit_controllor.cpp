@@ -70,9 +70,12 @@ void GamePassedGfitControllor::SaveData() {
   iStarCount = GameData::Instance()->StarCount;
   iCurStarCount = std::clamp(profile.GetLevelStarState(iCurLevel), 0, iStarCount) + 1;
   if (HasStarLeft()) profile.SetLevelStarState(iCurLevel, iStarCount);
+  // A star of a level pays once.
   for (int star = iCurStarCount; star <= iStarCount; ++star) {
-    for (const StarReward& reward : RewardsOf(star, iCurLevel)) {
-      VelmoraWalletItem::AddItem(reward.item, reward.count, "Game Passed Gift", EnumName(passGameGiftJsonTpye));
+    const std::vector<StarReward> rewards = RewardsOf(star, iCurLevel);
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+      VelmoraWalletItem::AddItem(rewards[i].item, rewards[i].count, "Game Passed Gift",
+                                 fmt::format("L{}_S{}_{}", iCurLevel, star, i));
     }
   }
 }

@@ -51,6 +51,7 @@ void MonthCardGiftRewardControllor::Init() {
 
 void MonthCardGiftRewardControllor::Show() {
   OfferBox::Show();
+  shownIn_ = DateTime::Now();
   SendStateEvent(Event::Reward_MonthCard, "Popups");
 }
 
@@ -61,14 +62,14 @@ void MonthCardGiftRewardControllor::Hide() {
 
 void MonthCardGiftRewardControllor::GetOnClick() {
   if (std::exchange(isClaiming, true)) return;
-  const DateTime now = DateTime::Now();
-  const auto onAnswer = [box = Handle<MonthCardGiftRewardControllor>(this), month = now.Month()](bool success, int) {
+  const auto onAnswer = [box = Handle<MonthCardGiftRewardControllor>(this), month = shownIn_.Month()](bool success,
+                                                                                                      int) {
     if (success) MarkClaimed(month);
     if (!box) return;
     box->isClaiming = false;
     if (success && box->IsOpen()) box->Hide();
   };
-  const std::string bizNo = VelmoraPaymentClient::BuildWalletBizNo("MONTH_CARD_ADD", now.ToString("yyyyMM"));
+  const std::string bizNo = VelmoraPaymentClient::BuildWalletBizNo("MONTH_CARD_ADD", shownIn_.ToString("yyyyMM"));
   VelmoraPaymentClient::GetOrCreate().ChangeWalletToLocal("add", kMonthlyDiamonds, bizNo, "Month Card Reward", nullptr,
                                                           onAnswer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/date_time.h"
 #include "shop/popups/offer_popup.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -25,6 +26,8 @@ class MonthCardGiftRewardControllor : public OfferBox {
   void GetOnClick();
 
   bool isClaiming = false;
+  /// The month whose diamonds the box offers: the one it was shown in.
+  DateTime shownIn_;
 };
 
 }  // namespace Marbeck::ScriptsUIScene
