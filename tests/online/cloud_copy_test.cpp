@@ -1,4 +1,5 @@
 #include "data/tools/des_code.h"
+#include "data/tools/file_tool.h"
 #include "online/cloud/velmora_user_data_client.h"
 #include "online/commerce/purchase_redirector.h"
 #include "online/commerce/velmora_payment_client.h"
@@ -25,6 +26,16 @@ class CloudCopy : public OnlineTest {
   }
 
   std::size_t Uploads() { return line.Requests(kWriteRoute).size(); }
+
+  /// As older versions left Ann's save file: naming no account, with her fingerprints kept under the file's name.
+  static void MakeOlder(const std::string& file, int coins) {
+    auto& preferences = Service<Preferences>();
+    const std::string accountKey = fmt::format("VelmoraUserData.CopiesOf.{}", kAnn);
+    preferences.SetString("VelmoraUserData.KnownCopies." + file, preferences.GetString(accountKey));
+    preferences.DeleteKey(accountKey);
+    preferences.Save();
+    DesCode::WriteFile(file, fmt::format(R"({{"Item":{{"Coin":{}}}}})", coins));
+  }
 
   /// As the settings box does it.
   static void LogOut() {
@@ -275,19 +286,54 @@ TEST_F(CloudCopy, AnOlderSaveFileKeepsItsUnsentProgress) {
   Play(3);
   const std::string file = Profile().GetDataFileName();
   Crash();
-  // As older versions left them: a file that names no account, and its fingerprints kept under the file's name.
-  auto& preferences = Service<Preferences>();
-  const std::string accountKey = fmt::format("VelmoraUserData.CopiesOf.{}", kAnn);
-  preferences.SetString("VelmoraUserData.KnownCopies." + file, preferences.GetString(accountKey));
-  preferences.DeleteKey(accountKey);
-  preferences.Save();
-  DesCode::WriteFile(file, R"({"Item":{"Coin":2}})");
+  MakeOlder(file, 2);
 
   line.Mend();
   Sync();
   EXPECT_EQ(Coins(), 2);
   Play(3);
   EXPECT_EQ(CloudCoins(), 2);
+}
+
+// Each hand-over runs once for each change that it makes to the data folder, with the app killed before that change,
+// and then once in full. The account had a copy in the cloud and later progress that had not reached it.
+TEST_F(CloudCopy, AHandOverKilledAtAnyChangeLeavesTheStateBeforeOrAfter) {
+  struct HandOver {
+    const char* name;
+    void (*prepare)(const std::string& file);
+    int coins;
+  };
+  const HandOver handOvers[] = {
+      {"a damaged file is reset", [](const std::string& file) { FileTool::createORwriteFile(file, "not base64!"); },
+       10001},
+      {"a file from before files named their account is claimed",
+       [](const std::string& file) { MakeOlder(file, 10002); }, 10002},
+  };
+  int device = 0;
+  for (const auto& [name, prepare, coins] : handOvers) {
+    for (int changes = 0;; ++changes) {
+      StartWith(10001, fmt::format("device{}", ++device));
+      line.Break(kWriteRoute, {Kind::Answer, 500});
+      SetCoins(10002);
+      const std::string file = Profile().GetDataFileName();
+      LogOut();
+      prepare(file);
+
+      auto& limit = Service<DataFolder::ChangeLimit>();
+      limit.changesLeft = changes;
+      LogIn();
+      const bool killed = limit.reached;
+      Crash();
+      line.Mend();
+      LogIn();
+      Sync();
+      Play(3);
+      EXPECT_EQ(Coins(), coins) << name << ", killed before change " << changes;
+      EXPECT_EQ(CloudCoins(), coins) << name << ", killed before change " << changes;
+      TakeErrors();
+      if (!killed) break;
+    }
+  }
 }
 
 TEST(CloudAnswer, TellsACopyFromNoCopyFromAnUnreadableAnswer) {

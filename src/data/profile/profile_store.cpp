@@ -57,9 +57,10 @@ void ProfileStore::InitData(std::string_view fileName, std::string_view account)
   const std::string templateText = GetDefaultDataTemplateText();
   originalFileJsonData = ObjectOrEmpty(templateText);
   if (FileTool::IsFileExists(DataFileName) && TakeFile()) return;
+  // The copies go first: a file of defaults that still counted as grown out of them would be uploaded over them.
+  Service<ProfileAccount>().SaveFileReset(owner_);
   jsonData = originalFileJsonData;
   DesCode::WriteFile(DataFileName, owner_.empty() ? templateText : FileText());
-  Service<ProfileAccount>().SaveFileReset(owner_);
 }
 
 bool ProfileStore::IsOpenFor(std::string_view account) const {
@@ -83,8 +84,9 @@ bool ProfileStore::TakeFile() {
   stored.Erase(kOwnerMember);
   jsonData = std::move(stored);
   if (!claimed) return true;
-  SaveLocalDataOnly();
+  // The copies go first: a file that named its account before it had them would never get them.
   Service<ProfileAccount>().SaveFileClaimed(DataFileName, owner_);
+  SaveLocalDataOnly();
   return true;
 }
 

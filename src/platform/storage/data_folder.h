@@ -10,6 +10,13 @@
 /// The files that the app keeps between runs. They are readable by their owner only.
 namespace Marbeck::Platform::DataFolder {
 
+/// Stops the folder's changes after a number of them, as killing the app would. Tests set it; unset, there is no limit.
+struct ChangeLimit {
+  std::optional<int> changesLeft;
+  /// Whether a change has been refused.
+  bool reached = false;
+};
+
 /// The folder to use when the settings name none: `appName` in the user's data folder.
 std::filesystem::path DefaultPath(std::string_view appName);
 
