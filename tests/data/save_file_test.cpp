@@ -104,7 +104,8 @@ TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), defaultCoins);
   EXPECT_EQ(CoinsInFile(kUnderscoredAside), 12);
   Profile().SetItemNum(ItemType::Coin, 34);
-  Profile().SwitchToAccount("A+B@X.COM");
+  Profile().SwitchToGuest();
+  Profile().SwitchToAccount("a+b@x.com");
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), 34);
   EXPECT_THAT(Profile().ExportJson(), testing::Not(HasSubstr("x.com"))) << "the account stays out of the cloud copy";
 

@@ -15,8 +15,11 @@
 namespace Marbeck::ScriptsData {
 namespace {
 
-// Kept in the file only, so that no upload carries it.
-constexpr std::string_view kOwnerMember = "OwnerAccount";
+// Kept in the file only, so that no upload carries it: the account exactly as the back end confirmed it, since a back
+// end may tell addresses apart by case.
+constexpr std::string_view kOwnerMember = "Owner";
+// Where files that the game wrote before named their account, lower-cased.
+constexpr std::string_view kLowerCasedOwnerMember = "OwnerAccount";
 
 /// The account's bytes in hexadecimal: unlike the file's name, it is another for each account.
 std::string HexOf(std::string_view account) {
@@ -53,7 +56,7 @@ std::string ProfileStore::GetDefaultDataTemplateText() {
 
 void ProfileStore::InitData(std::string_view fileName, std::string_view account) {
   DataFileName = fileName;
-  owner_ = ToLower(account);
+  owner_ = account;
   const std::string templateText = GetDefaultDataTemplateText();
   originalFileJsonData = ObjectOrEmpty(templateText);
   if (FileTool::IsFileExists(DataFileName) && TakeFile()) return;
@@ -64,7 +67,7 @@ void ProfileStore::InitData(std::string_view fileName, std::string_view account)
 }
 
 bool ProfileStore::IsOpenFor(std::string_view account) const {
-  return DataFileName == GetDataFileNameForAccount(account) && owner_ == ToLower(account);
+  return DataFileName == GetDataFileNameForAccount(account) && owner_ == account;
 }
 
 /// Several accounts can share a file name. A file from before files named their account belongs to whoever opens it
@@ -76,12 +79,14 @@ bool ProfileStore::TakeFile() {
     return false;
   }
   const Json* owner = stored.Find(kOwnerMember);
-  if (owner && *owner != Json(owner_)) {
-    SetAsideForItsOwner(JsonTree::TextOf(*owner));
+  const Json* lowerCasedOwner = stored.Find(kLowerCasedOwnerMember);
+  if (owner ? *owner != Json(owner_) : lowerCasedOwner && *lowerCasedOwner != Json(ToLower(owner_))) {
+    SetAsideForItsOwner(JsonTree::TextOf(owner ? *owner : *lowerCasedOwner));
     return false;
   }
   const bool claimed = !owner && !owner_.empty();
   stored.Erase(kOwnerMember);
+  stored.Erase(kLowerCasedOwnerMember);
   jsonData = std::move(stored);
   if (!claimed) return true;
   // The copies go first: a file that named its account before it had them would never get them.

@@ -96,7 +96,7 @@ class ProfileStore {
   std::string FileText();
 
   std::string DataFileName;
-  /// The account that the file belongs to, lower-cased; empty for the guest.
+  /// The account that the file belongs to; empty for the guest.
   std::string owner_;
   Json jsonData;
   Json originalFileJsonData;
