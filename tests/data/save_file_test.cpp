@@ -83,7 +83,8 @@ TEST_F(SaveFile, AnUnreadableOneIsKeptAsideAndReset) {
   }
 }
 
-// The three accounts' files share one name; each keeps one copy of another's file aside, named by that account's bytes.
+// The three accounts' files share one name; each keeps one copy of another's file aside, named by that account's bytes,
+// until that account comes back.
 TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
   constexpr std::string_view kShared = "PlayerData_a_b_x_com";
   constexpr std::string_view kDottedAside = "PlayerData_a_b_x_com.of_612e6240782e636f6d";
@@ -109,20 +110,20 @@ TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), 34);
   EXPECT_THAT(Profile().ExportJson(), testing::Not(HasSubstr("x.com"))) << "the account stays out of the cloud copy";
 
-  for (const auto& [account, coins] : {std::pair{"a.b@x.com", 56}, {"a_b@x.com", 78}, {"a.b@x.com", 90}}) {
+  for (const auto& [account, found, coins] :
+       {std::tuple{"a.b@x.com", 77, 56}, {"a_b@x.com", 12, 78}, {"a.b@x.com", 56, 90}, {"a_b@x.com", 78, 91}}) {
     Profile().SwitchToAccount(account);
+    EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), found) << account << " comes back";
     Profile().SetItemNum(ItemType::Coin, coins);
   }
-  Profile().SwitchToAccount("a_b@x.com");
   EXPECT_EQ(CoinsInFile(kDottedAside), 90) << "the latest";
-  EXPECT_EQ(CoinsInFile(kUnderscoredAside), 78);
   EXPECT_EQ(CoinsInFile(kPlussedAside), 34);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
     if (std::string name = entry.path().filename().string(); name.starts_with(kShared)) names.push_back(name);
   }
-  EXPECT_THAT(names, testing::UnorderedElementsAre(std::string(kShared), std::string(kDottedAside),
-                                                   std::string(kUnderscoredAside), std::string(kPlussedAside)))
+  EXPECT_THAT(
+      names, testing::UnorderedElementsAre(std::string(kShared), std::string(kDottedAside), std::string(kPlussedAside)))
       << "one copy for each account, however often they take turns";
 }
 

@@ -331,7 +331,7 @@ TEST_F(CaseKeepingCloudCopy, AnOlderSaveFileKeepsItsUnsentProgress) {
 TEST_F(CloudCopy, AHandOverKilledAtAnyChangeLeavesTheStateBeforeOrAfter) {
   struct HandOver {
     const char* name;
-    void (*prepare)(const std::string& file);
+    std::function<void(const std::string& file)> prepare;
     int coins;
   };
   const HandOver handOvers[] = {
@@ -339,6 +339,14 @@ TEST_F(CloudCopy, AHandOverKilledAtAnyChangeLeavesTheStateBeforeOrAfter) {
        10001},
       {"a file from before files named their account is claimed",
        [](const std::string& file) { MakeOlder(kNamingNoAccount, file, 10002); }, 10002},
+      {"a file that another account used meanwhile is taken back",
+       [this](const std::string&) {
+         LogIn("ann.1@example.com");
+         Sync();
+         SetCoins(333);
+         LogOut();
+       },
+       10002},
   };
   int device = 0;
   for (const auto& [name, prepare, coins] : handOvers) {

@@ -60,6 +60,7 @@ void ProfileStore::InitData(std::string_view fileName, std::string_view account)
   const std::string templateText = GetDefaultDataTemplateText();
   originalFileJsonData = ObjectOrEmpty(templateText);
   if (FileTool::IsFileExists(DataFileName) && TakeFile()) return;
+  if (TakeBackSetAsideCopy()) return;
   // The copies go first: a file of defaults that still counted as grown out of them would be uploaded over them.
   Service<ProfileAccount>().SaveFileReset(owner_);
   jsonData = originalFileJsonData;
@@ -97,10 +98,29 @@ bool ProfileStore::TakeFile() {
 
 // One copy for each account, the latest: accounts that take turns on one device would otherwise pile copies up.
 void ProfileStore::SetAsideForItsOwner(std::string_view owner) {
-  const std::string aside = fmt::format("{}.of_{}", DataFileName, HexOf(owner));
+  const std::string aside = SetAsideName(owner);
   Log::Warning("[PlayerData] {} belongs to another account and is kept as {}.", DataFileName, aside);
-  if (!DataFolder::Replace(aside, DataFolder::Read(DataFileName).value_or(""))) return;
-  DataFolder::Remove(DataFileName);
+  DataFolder::Rename(DataFileName, aside);
+}
+
+/// The account's progress that another account's turn set aside is its file again, and counts as grown out of the same
+/// cloud copies as before. Copies set aside by earlier versions, or from files that named their account lower-cased,
+/// are looked for too; one that turns out to be another account's is set aside for it again.
+bool ProfileStore::TakeBackSetAsideCopy() {
+  if (owner_.empty()) return false;
+  const std::string lowerCased = ToLower(owner_);
+  for (const std::string& aside :
+       {SetAsideName(owner_), SetAsideName(lowerCased), fmt::format("{}.of_{}", DataFileName, HexOf(lowerCased))}) {
+    if (FileTool::IsFileExists(DataFileName) || !FileTool::IsFileExists(aside)) continue;
+    Log::Info("[PlayerData] Taking back {} as {}.", aside, DataFileName);
+    // One step, so that a kill leaves the copy either set aside or in place.
+    if (DataFolder::Rename(aside, DataFileName) && TakeFile()) return true;
+  }
+  return false;
+}
+
+std::string ProfileStore::SetAsideName(std::string_view owner) const {
+  return fmt::format("{}.of_{}", DataFileName, HexOf(owner));
 }
 
 std::string ProfileStore::FileText() {

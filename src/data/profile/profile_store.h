@@ -93,6 +93,8 @@ class ProfileStore {
   Json& ParentOf(ProfileKey key);
   bool TakeFile();
   void SetAsideForItsOwner(std::string_view owner);
+  bool TakeBackSetAsideCopy();
+  std::string SetAsideName(std::string_view owner) const;
   std::string FileText();
 
   std::string DataFileName;

@@ -116,6 +116,17 @@ void Remove(std::string_view name) {
   unlink((Path() / name).c_str());
 }
 
+bool Rename(std::string_view from, std::string_view to) {
+  if (!MayChange()) return false;
+  if (std::rename((Path() / from).c_str(), (Path() / to).c_str()) != 0) {
+    Log::Error("Could not rename {} to {}: {}", from, to, std::strerror(errno));
+    return false;
+  }
+  const Descriptor folder(Path(), O_RDONLY | O_DIRECTORY);
+  folder.Flush();
+  return true;
+}
+
 bool SetAside(std::string_view name) {
   if (!MayChange()) return false;
   std::string aside = fmt::format("{}.unreadable", name);

@@ -31,6 +31,9 @@ bool Replace(std::string_view name, std::string_view bytes);
 
 void Remove(std::string_view name);
 
+/// Moves a file over another in one step. A failure is logged as an error.
+bool Rename(std::string_view from, std::string_view to);
+
 /// Renames a damaged file to NAME.unreadable (numbered when that is taken), so that a fresh one doesn't destroy it.
 bool SetAside(std::string_view name);
 
