@@ -21,7 +21,16 @@ constexpr std::string_view kOwnerMember = "Owner";
 // Where files that the game wrote before named their account, lower-cased.
 constexpr std::string_view kLowerCasedOwnerMember = "OwnerAccount";
 
-/// The account's bytes in hexadecimal: unlike the file's name, it is another for each account.
+// A file system's longest name, and the longest that the folder adds to a save file's name: a set-aside copy's.
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kLongestSuffix = std::string_view(".of_0123456789abcdef").size();
+constexpr std::size_t kLongestDataFileName = kLongestName - kLongestSuffix;
+
+std::string DigestOf(std::string_view text) {
+  return fmt::format("{:016x}", Fnv1a(text));
+}
+
+/// The account's bytes in hexadecimal, which named set-aside copies before: too long for long addresses.
 std::string HexOf(std::string_view account) {
   std::string hex;
   for (const char c : account) hex += fmt::format("{:02x}", static_cast<unsigned char>(c));
@@ -43,7 +52,11 @@ auto FromText(const Json& value) {
 
 std::string ProfileStore::GetDataFileNameForAccount(std::string_view account) {
   if (account.empty()) return std::string(DefaultDataFileName);
-  return std::string(AccountDataFilePrefix) + SanitizeAccountForFileName(account);
+  const std::string name = std::string(AccountDataFilePrefix) + SanitizeAccountForFileName(account);
+  if (name.size() <= kLongestDataFileName) return name;
+  // The digest keeps apart the accounts that differ after the cut.
+  const std::string digest = DigestOf(ToLower(account));
+  return fmt::format("{}_{}", std::string_view(name).substr(0, kLongestDataFileName - digest.size() - 1), digest);
 }
 
 std::string ProfileStore::SanitizeAccountForFileName(std::string_view account) {
@@ -120,7 +133,7 @@ bool ProfileStore::TakeBackSetAsideCopy() {
 }
 
 std::string ProfileStore::SetAsideName(std::string_view owner) const {
-  return fmt::format("{}.of_{}", DataFileName, HexOf(owner));
+  return fmt::format("{}.of_{}", DataFileName, DigestOf(owner));
 }
 
 std::string ProfileStore::FileText() {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/core/json.h"
 #include "platform/core/service.h"
@@ -34,12 +33,6 @@ std::string Canonical(const Json& value) {
   for (const auto& [name, member] : value.Members()) parts.push_back(Json(name).Dump() + Canonical(member));
   if (value.IsObject()) std::ranges::sort(parts);
   return parts.empty() ? value.Dump() : fmt::format("({})", fmt::join(parts, ","));
-}
-
-std::uint64_t Fnv1a(std::string_view text) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return hash;
 }
 
 }  // namespace
