@@ -10,7 +10,7 @@
 #include "online/account/velmora_auth_client.h"
 #include "online/account/velmora_auth_session.h"
 #include "platform/core/json.h"
-#include "tests/online/faulty_line.h"
+#include "tests/support/faulty_line.h"
 #include "tests/support/runtime_test.h"
 
 namespace Marbeck {

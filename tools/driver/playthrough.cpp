@@ -68,6 +68,11 @@ void Playthrough::Restart() {
   Start();
 }
 
+void Playthrough::Crash() {
+  driver.reset();
+  Start();
+}
+
 void Playthrough::Until(UISceneModuleType module, double seconds) {
   if (!driver->WaitForModule(module, seconds)) Abandon(fmt::format("{} didn't open.", EnumName(module)));
   Wait(kSettleSeconds);

@@ -26,6 +26,8 @@ class Playthrough {
   int Quit();
   /// Quits and starts again on the same data folder, with `options`.
   void Restart();
+  /// Ends the game as a kill would, saving nothing more, and starts it again on the same data folder.
+  void Crash();
 
   void Wait(double seconds) { driver->Wait(seconds); }
   /// Until the module is current and its box has settled.

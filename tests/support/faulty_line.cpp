@@ -1,4 +1,4 @@
-#include "tests/online/faulty_line.h"
+#include "tests/support/faulty_line.h"
 
 #include <httplib.h>
 
