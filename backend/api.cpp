@@ -24,15 +24,6 @@ std::string Text(const Arguments& arguments, const char* name) {
   return value != arguments.end() && value->is_string() ? value->get<std::string>() : "";
 }
 
-// The game names its save files without regard to case, so accounts must not differ by case alone.
-std::string Account(const Arguments& arguments) {
-  std::string account = Text(arguments, "account");
-  for (char& c : account) {
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  }
-  return account;
-}
-
 bool IsEmailAddress(std::string_view account) {
   const std::size_t at = account.find('@');
   return at != std::string_view::npos && at > 0 && at + 1 < account.size() && account.size() <= kMaxAccountLength &&
@@ -56,8 +47,20 @@ Reply Reply::Error(int status, const char* code, const char* message) {
   return {.status = status, .body = Json{{"error", code}, {"message", message}}.dump()};
 }
 
-Api::Api(Store& store, std::string appKey, std::string checkoutUrl)
-    : store_(store), appKey_(std::move(appKey)), checkoutUrl_(std::move(checkoutUrl)) {}
+Api::Api(Store& store, std::string appKey, std::string checkoutUrl, bool foldAccountCase)
+    : store_(store),
+      appKey_(std::move(appKey)),
+      checkoutUrl_(std::move(checkoutUrl)),
+      foldAccountCase_(foldAccountCase) {}
+
+std::string Api::Account(const Arguments& arguments) const {
+  std::string account = Text(arguments, "account");
+  if (!foldAccountCase_) return account;
+  for (char& c : account) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return account;
+}
 
 template <typename Action>
 Reply Api::WithAppKey(const Arguments& arguments, Action action) {

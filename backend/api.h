@@ -23,7 +23,7 @@ struct Reply {
 class Api {
  public:
   /// A payment's page is `checkoutUrl` followed by its id.
-  Api(Store& store, std::string appKey, std::string checkoutUrl);
+  Api(Store& store, std::string appKey, std::string checkoutUrl, bool foldAccountCase = true);
 
   Reply Register(const Arguments& arguments);
   Reply Login(const Arguments& arguments);
@@ -42,10 +42,12 @@ class Api {
   template <typename Action>
   Reply WithSession(const Arguments& arguments, Action action);
   Reply Wallet(const Arguments& arguments, UserId user);
+  std::string Account(const Arguments& arguments) const;
 
   Store& store_;
   std::string appKey_;
   std::string checkoutUrl_;
+  bool foldAccountCase_;
 };
 
 }  // namespace Marbeck::Backend

@@ -107,7 +107,7 @@ Server::Server(const Options& options)
     : store_(options.databaseFile),
       http_(std::make_unique<httplib::Server>()),
       address_(Bind(*http_, options.port)),
-      api_(store_, options.appKey, address_ + kCheckoutPath) {
+      api_(store_, options.appKey, address_ + kCheckoutPath, options.foldAccountCase) {
   // An open connection occupies a worker and delays stopping; on loopback a new one costs nothing.
   http_->set_keep_alive_max_count(1);
   http_->set_keep_alive_timeout(kIdleConnectionSeconds);

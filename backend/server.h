@@ -18,6 +18,8 @@ struct Options {
   std::string databaseFile;
   std::string appKey;
   int port = 0;
+  /// The game's own back end takes addresses that differ only in case for one account; others tell them apart.
+  bool foldAccountCase = true;
 };
 
 /// Serves the API and the web pages on the loopback interface, from construction to destruction.

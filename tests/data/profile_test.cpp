@@ -112,7 +112,7 @@ TEST_F(Profile, ImportFillsGapsSavesLocallyAndTellsTheScreens) {
 TEST_F(Profile, AccountsKeepTheirOwnProgress) {
   profile.SetSelectedLevel(9);
   profile.SwitchToAccount("a@b.c");
-  profile.SwitchToAccount("A@B.C");
+  profile.SwitchToAccount("a@b.c");
   EXPECT_EQ(profile.GetSelectedLevel(), 1);
   EXPECT_THAT(TakeCalls(), ElementsAre("replaced"));
   EXPECT_EQ(CountLogged("[VelmoraAuth] PlayerData switched. file=PlayerData_a_b_c"), 1);

@@ -12,6 +12,7 @@
 #include "data/tools/file_tool.h"
 #include "platform/storage/credentials.h"
 #include "platform/storage/data_folder.h"
+#include "platform/text/strings.h"
 #include "tests/support/runtime_test.h"
 
 namespace Marbeck {
@@ -83,12 +84,13 @@ TEST_F(SaveFile, AnUnreadableOneIsKeptAsideAndReset) {
   }
 }
 
-// The three accounts' files share one name; each keeps one copy of another's file aside, named by that account's bytes.
+// The three accounts' files share one name; each keeps one copy of another's file aside, named by a digest of that
+// account, until that account comes back.
 TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
   constexpr std::string_view kShared = "PlayerData_a_b_x_com";
-  constexpr std::string_view kDottedAside = "PlayerData_a_b_x_com.of_612e6240782e636f6d";
-  constexpr std::string_view kUnderscoredAside = "PlayerData_a_b_x_com.of_615f6240782e636f6d";
-  constexpr std::string_view kPlussedAside = "PlayerData_a_b_x_com.of_612b6240782e636f6d";
+  const std::string kDottedAside = fmt::format("{}.of_{:016x}", kShared, Fnv1a("a.b@x.com"));
+  const std::string kUnderscoredAside = fmt::format("{}.of_{:016x}", kShared, Fnv1a("a_b@x.com"));
+  const std::string kPlussedAside = fmt::format("{}.of_{:016x}", kShared, Fnv1a("a+b@x.com"));
   const int defaultCoins = Profile().GetItemNum(ItemType::Coin);
   DesCode::WriteFile(kShared, R"({"Item":{"Coin":77}})");
   Profile().SwitchToAccount("a.b@x.com");
@@ -104,25 +106,49 @@ TEST_F(SaveFile, BelongsToTheAccountThatOpensItFirst) {
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), defaultCoins);
   EXPECT_EQ(CoinsInFile(kUnderscoredAside), 12);
   Profile().SetItemNum(ItemType::Coin, 34);
-  Profile().SwitchToAccount("A+B@X.COM");
+  Profile().SwitchToGuest();
+  Profile().SwitchToAccount("a+b@x.com");
   EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), 34);
   EXPECT_THAT(Profile().ExportJson(), testing::Not(HasSubstr("x.com"))) << "the account stays out of the cloud copy";
 
-  for (const auto& [account, coins] : {std::pair{"a.b@x.com", 56}, {"a_b@x.com", 78}, {"a.b@x.com", 90}}) {
+  for (const auto& [account, found, coins] :
+       {std::tuple{"a.b@x.com", 77, 56}, {"a_b@x.com", 12, 78}, {"a.b@x.com", 56, 90}, {"a_b@x.com", 78, 91}}) {
     Profile().SwitchToAccount(account);
+    EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), found) << account << " comes back";
     Profile().SetItemNum(ItemType::Coin, coins);
   }
-  Profile().SwitchToAccount("a_b@x.com");
   EXPECT_EQ(CoinsInFile(kDottedAside), 90) << "the latest";
-  EXPECT_EQ(CoinsInFile(kUnderscoredAside), 78);
   EXPECT_EQ(CoinsInFile(kPlussedAside), 34);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
     if (std::string name = entry.path().filename().string(); name.starts_with(kShared)) names.push_back(name);
   }
-  EXPECT_THAT(names, testing::UnorderedElementsAre(std::string(kShared), std::string(kDottedAside),
-                                                   std::string(kUnderscoredAside), std::string(kPlussedAside)))
+  EXPECT_THAT(names, testing::UnorderedElementsAre(std::string(kShared), kDottedAside, kPlussedAside))
       << "one copy for each account, however often they take turns";
+}
+
+// E-mail allows addresses longer than a file system allows names; the shipped back end takes up to 200 characters.
+TEST_F(SaveFile, LongAddressesKeepTheirFilesApart) {
+  const int defaultCoins = Profile().GetItemNum(ItemType::Coin);
+  const std::string dotted = std::string(77, 'p') + ".b@x.com";
+  const std::string plussed = std::string(77, 'p') + "+b@x.com";
+  EXPECT_EQ(PlayerData::GetDataFileNameForAccount(dotted), "PlayerData_" + std::string(77, 'p') + "_b_x_com")
+      << "a name that fits stays as it was";
+  Profile().SwitchToAccount(dotted);
+  Profile().SetItemNum(ItemType::Coin, 10303);
+  Profile().SwitchToAccount(plussed);
+  EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), defaultCoins);
+  Profile().SwitchToAccount(dotted);
+  EXPECT_EQ(Profile().GetItemNum(ItemType::Coin), 10303) << "back from its set-aside copy";
+
+  const std::string longest = std::string(239, 'q') + "@x.com";
+  const std::string other = std::string(239, 'q') + "@y.com";
+  EXPECT_NE(PlayerData::GetDataFileNameForAccount(longest), PlayerData::GetDataFileNameForAccount(other));
+  for (const auto& [account, coins] : {std::pair{longest, 1}, {other, 2}}) {
+    Profile().SwitchToAccount(account);
+    Profile().SetItemNum(ItemType::Coin, coins);
+    EXPECT_EQ(CoinsInFile(PlayerData::GetDataFileNameForAccount(account)), coins) << account.size() << " characters";
+  }
 }
 
 TEST_F(SaveFile, AFailedEnciphermentKeepsTheOldFile) {

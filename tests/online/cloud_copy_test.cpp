@@ -1,4 +1,5 @@
 #include "data/tools/des_code.h"
+#include "data/tools/file_tool.h"
 #include "online/cloud/velmora_user_data_client.h"
 #include "online/commerce/purchase_redirector.h"
 #include "online/commerce/velmora_payment_client.h"
@@ -12,8 +13,25 @@ namespace {
 
 using Kind = FaultyLine::Kind;
 
+/// How an older version left an account's save file and the fingerprints of its cloud copies.
+struct OlderForm {
+  const char* name;
+  const char* account;
+  /// Where the fingerprints were kept, given the file's name.
+  const char* key;
+  /// The file's profile, given its coins.
+  const char* profile;
+};
+constexpr OlderForm kNamingNoAccount{"naming no account", "ann+1@example.com", "VelmoraUserData.KnownCopies.{}",
+                                     R"({{"Item":{{"Coin":{}}}}})"};
+constexpr OlderForm kNamingItsAccountLowerCased{"naming its account lower-cased", "Ann+1@example.com",
+                                                "VelmoraUserData.CopiesOf.ann+1@example.com",
+                                                R"({{"OwnerAccount":"ann+1@example.com","Item":{{"Coin":{}}}}})"};
+
 class CloudCopy : public OnlineTest {
  protected:
+  using OnlineTest::OnlineTest;
+
   /// Leaves Ann on that device with `coins` here and in the cloud, and no upload pending.
   void StartWith(int coins, const std::string& device = "phone") {
     SwitchToDevice(device);
@@ -25,6 +43,16 @@ class CloudCopy : public OnlineTest {
   }
 
   std::size_t Uploads() { return line.Requests(kWriteRoute).size(); }
+
+  static void MakeOlder(const OlderForm& form, const std::string& file, int coins) {
+    auto& preferences = Service<Preferences>();
+    const std::string accountKey = fmt::format("VelmoraUserData.CopiesOf.{}", form.account);
+    const std::string stored = preferences.GetString(accountKey);
+    preferences.DeleteKey(accountKey);
+    preferences.SetString(fmt::format(fmt::runtime(form.key), file), stored);
+    preferences.Save();
+    DesCode::WriteFile(file, fmt::format(fmt::runtime(form.profile), coins));
+  }
 
   /// As the settings box does it.
   static void LogOut() {
@@ -239,55 +267,112 @@ TEST_F(CloudCopy, AnAnswerForThePreviousAccountIsDropped) {
   EXPECT_NE(Coins(), 111);
 }
 
-// Their save files have one name, which keeps only letters and digits.
-TEST_F(CloudCopy, AccountsWhoseSaveFilesShareANameKeepTheirOwnProgress) {
-  constexpr const char* kDotted = "a.b@x.com";
-  constexpr const char* kUnderscored = "a_b@x.com";
-  LogIn(kDotted);
-  Sync();
-  SetCoins(77777);
-  Play(5);
-  ASSERT_EQ(CloudCoins(), 77777);
-  LogOut();
+/// In front of a back end that tells addresses apart by case.
+class CaseKeepingCloudCopy : public CloudCopy {
+ protected:
+  CaseKeepingCloudCopy() : CloudCopy({.databaseFile = ":memory:", .appKey = kAppKey, .foldAccountCase = false}) {}
+};
 
-  LogIn(kUnderscored);
-  EXPECT_NE(Coins(), 77777);
-  Sync();
-  EXPECT_NE(Coins(), 77777);
-  Play(5);
-  EXPECT_NE(CloudCoins(), 77777);
-  SetCoins(12345);
-  Play(5);
-  ASSERT_EQ(CloudCoins(), 12345);
-  LogOut();
+// Their save files have one name, which keeps only letters and digits, lower-cased.
+TEST_F(CaseKeepingCloudCopy, AccountsWhoseSaveFilesShareANameKeepTheirOwnProgress) {
+  for (const auto& [first, second] :
+       {std::pair{"a.b@x.com", "a_b@x.com"}, {"Ann@x.com", "ann@x.com"}, {"bob@x.com", "Bob@x.com"}}) {
+    LogIn(first);
+    Sync();
+    SetCoins(77777);
+    Play(5);
+    ASSERT_EQ(CloudCoins(), 77777) << first;
+    LogOut();
 
-  LogIn(kDotted);
-  Sync();
-  EXPECT_EQ(Coins(), 77777);
-  Play(5);
-  EXPECT_EQ(CloudCoins(), 77777);
+    LogIn(second);
+    EXPECT_NE(Coins(), 77777) << second;
+    Sync();
+    EXPECT_NE(Coins(), 77777) << second;
+    Play(5);
+    EXPECT_NE(CloudCoins(), 77777) << second;
+    SetCoins(12345);
+    Play(5);
+    ASSERT_EQ(CloudCoins(), 12345) << second;
+    LogOut();
+
+    LogIn(first);
+    Sync();
+    EXPECT_EQ(Coins(), 77777) << first;
+    Play(5);
+    EXPECT_EQ(CloudCoins(), 77777) << first;
+    LogOut();
+  }
 }
 
-TEST_F(CloudCopy, AnOlderSaveFileKeepsItsUnsentProgress) {
-  StartWith(1);
-  line.Break(kWriteRoute, {Kind::Answer, 500});
-  SetCoins(2);
-  Play(3);
-  const std::string file = Profile().GetDataFileName();
-  Crash();
-  // As older versions left them: a file that names no account, and its fingerprints kept under the file's name.
-  auto& preferences = Service<Preferences>();
-  const std::string accountKey = fmt::format("VelmoraUserData.CopiesOf.{}", kAnn);
-  preferences.SetString("VelmoraUserData.KnownCopies." + file, preferences.GetString(accountKey));
-  preferences.DeleteKey(accountKey);
-  preferences.Save();
-  DesCode::WriteFile(file, R"({"Item":{"Coin":2}})");
+TEST_F(CaseKeepingCloudCopy, AnOlderSaveFileKeepsItsUnsentProgress) {
+  for (const OlderForm& form : {kNamingNoAccount, kNamingItsAccountLowerCased}) {
+    SwitchToDevice(form.name);
+    LogIn(form.account);
+    Sync();
+    SetCoins(1);
+    Play(5);
+    line.Break(kWriteRoute, {Kind::Answer, 500});
+    SetCoins(2);
+    Play(3);
+    const std::string file = Profile().GetDataFileName();
+    Crash();
+    MakeOlder(form, file, 2);
 
-  line.Mend();
-  Sync();
-  EXPECT_EQ(Coins(), 2);
-  Play(3);
-  EXPECT_EQ(CloudCoins(), 2);
+    line.Mend();
+    Sync();
+    EXPECT_EQ(Coins(), 2) << form.name;
+    Play(3);
+    EXPECT_EQ(CloudCoins(), 2) << form.name;
+  }
+}
+
+// Each hand-over runs once for each change that it makes to the data folder, with the app killed before that change,
+// and then once in full. The account had a copy in the cloud and later progress that had not reached it.
+TEST_F(CloudCopy, AHandOverKilledAtAnyChangeLeavesTheStateBeforeOrAfter) {
+  struct HandOver {
+    const char* name;
+    std::function<void(const std::string& file)> prepare;
+    int coins;
+  };
+  const HandOver handOvers[] = {
+      {"a damaged file is reset", [](const std::string& file) { FileTool::createORwriteFile(file, "not base64!"); },
+       10001},
+      {"a file from before files named their account is claimed",
+       [](const std::string& file) { MakeOlder(kNamingNoAccount, file, 10002); }, 10002},
+      {"a file that another account used meanwhile is taken back",
+       [this](const std::string&) {
+         LogIn("ann.1@example.com");
+         Sync();
+         SetCoins(333);
+         LogOut();
+       },
+       10002},
+  };
+  int device = 0;
+  for (const auto& [name, prepare, coins] : handOvers) {
+    for (int changes = 0;; ++changes) {
+      StartWith(10001, fmt::format("device{}", ++device));
+      line.Break(kWriteRoute, {Kind::Answer, 500});
+      SetCoins(10002);
+      const std::string file = Profile().GetDataFileName();
+      LogOut();
+      prepare(file);
+
+      auto& limit = Service<DataFolder::ChangeLimit>();
+      limit.changesLeft = changes;
+      LogIn();
+      const bool killed = limit.reached;
+      Crash();
+      line.Mend();
+      LogIn();
+      Sync();
+      Play(3);
+      EXPECT_EQ(Coins(), coins) << name << ", killed before change " << changes;
+      EXPECT_EQ(CloudCoins(), coins) << name << ", killed before change " << changes;
+      TakeErrors();
+      if (!killed) break;
+    }
+  }
 }
 
 TEST(CloudAnswer, TellsACopyFromNoCopyFromAnUnreadableAnswer) {

@@ -8,7 +8,7 @@
 
 namespace Marbeck {
 
-OnlineTest::OnlineTest() {
+OnlineTest::OnlineTest(Backend::Options backendOptions) : backend(backendOptions) {
   Connect();
 }
 

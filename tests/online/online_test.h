@@ -32,7 +32,7 @@ class OnlineTest : public RuntimeTest {
   static constexpr const char* kBob = "bob@example.com";
   static constexpr const char* kPassword = "correct \"horse\" é";
 
-  OnlineTest();
+  explicit OnlineTest(Backend::Options backendOptions = {.databaseFile = ":memory:", .appKey = kAppKey});
   ~OnlineTest() override;
 
   /// Does for a fresh runtime what the app does at start.
@@ -65,7 +65,7 @@ class OnlineTest : public RuntimeTest {
   /// The coins in the back end's copy for the last login; -1 without a copy.
   int CloudCoins();
 
-  Backend::Server backend{{.databaseFile = ":memory:", .appKey = kAppKey}};
+  Backend::Server backend;
   FaultyLine line{backend.Address()};
   std::vector<std::string> openedUrls;
 

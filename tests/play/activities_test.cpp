@@ -12,6 +12,7 @@
 #include "online/online_settings.h"
 #include "platform/core/assets.h"
 #include "platform/core/time.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/date_time.h"
 #include "platform/text/strings.h"
 #include "platform/ui/image.h"
@@ -122,6 +123,17 @@ TEST_F(Activities, EachSignInDayOfAWeekIsPaidOnce) {
   EXPECT_EQ(Count(Coin), 6000 + 300);
   EXPECT_EQ(Count(Jewel), 335 + 20);
   EXPECT_THAT(Player().GetModelState(), ElementsAre(101, 201));
+}
+
+TEST_F(Activities, TodaysSignInStaysTakenInACopyFromElsewhere) {
+  EnterLobby();
+  SignInIfOffered();
+  LogOut();
+  // Forgotten here, the copy that the logout uploaded stands for one that another device uploaded.
+  Service<Preferences>().DeleteKey(fmt::format("VelmoraUserData.CopiesOf.{}", kAccount));
+  LogIn();
+  ReturnToLobby();
+  EXPECT_TRUE(GlobalConst::Instance().IsSignIn);
 }
 
 TEST_F(Activities, TheSeventhDayReplacesAHeroWhoIsOwned) {

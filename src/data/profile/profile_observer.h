@@ -20,7 +20,7 @@ class ProfileAccount {
   // The profile may still be under construction when these are called.
   /// The account's file was missing, unreadable or another account's, and has been filled from the template.
   virtual void SaveFileReset(const std::string& /*account*/) {}
-  /// A file written before files named their account now belongs to this one.
+  /// A file written before files named their account exactly now belongs to this one.
   virtual void SaveFileClaimed(const std::string& /*fileName*/, const std::string& /*account*/) {}
 };
 

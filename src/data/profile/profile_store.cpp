@@ -15,11 +15,23 @@
 namespace Marbeck::ScriptsData {
 namespace {
 
-// Kept in the file only, so that no upload carries it.
-constexpr std::string_view kOwnerMember = "OwnerAccount";
+// Kept in the file only, so that no upload carries it: the account exactly as the back end confirmed it, since a back
+// end may tell addresses apart by case.
+constexpr std::string_view kOwnerMember = "Owner";
+// Where files that the game wrote before named their account, lower-cased.
+constexpr std::string_view kLowerCasedOwnerMember = "OwnerAccount";
 constexpr std::string_view kDeviceNotesMember = "DeviceNotes";
 
-/// The account's bytes in hexadecimal: unlike the file's name, it is another for each account.
+// A file system's longest name, and the longest that the folder adds to a save file's name: a set-aside copy's.
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kLongestSuffix = std::string_view(".of_0123456789abcdef").size();
+constexpr std::size_t kLongestDataFileName = kLongestName - kLongestSuffix;
+
+std::string DigestOf(std::string_view text) {
+  return fmt::format("{:016x}", Fnv1a(text));
+}
+
+/// The account's bytes in hexadecimal, which named set-aside copies before: too long for long addresses.
 std::string HexOf(std::string_view account) {
   std::string hex;
   for (const char c : account) hex += fmt::format("{:02x}", static_cast<unsigned char>(c));
@@ -41,7 +53,11 @@ auto FromText(const Json& value) {
 
 std::string ProfileStore::GetDataFileNameForAccount(std::string_view account) {
   if (account.empty()) return std::string(DefaultDataFileName);
-  return std::string(AccountDataFilePrefix) + SanitizeAccountForFileName(account);
+  const std::string name = std::string(AccountDataFilePrefix) + SanitizeAccountForFileName(account);
+  if (name.size() <= kLongestDataFileName) return name;
+  // The digest keeps apart the accounts that differ after the cut.
+  const std::string digest = DigestOf(ToLower(account));
+  return fmt::format("{}_{}", std::string_view(name).substr(0, kLongestDataFileName - digest.size() - 1), digest);
 }
 
 std::string ProfileStore::SanitizeAccountForFileName(std::string_view account) {
@@ -54,18 +70,20 @@ std::string ProfileStore::GetDefaultDataTemplateText() {
 
 void ProfileStore::InitData(std::string_view fileName, std::string_view account) {
   DataFileName = fileName;
-  owner_ = ToLower(account);
+  owner_ = account;
   deviceNotes_ = Json::MakeObject();
   const std::string templateText = GetDefaultDataTemplateText();
   originalFileJsonData = ObjectOrEmpty(templateText);
   if (FileTool::IsFileExists(DataFileName) && TakeFile()) return;
+  if (TakeBackSetAsideCopy()) return;
+  // The copies go first: a file of defaults that still counted as grown out of them would be uploaded over them.
+  Service<ProfileAccount>().SaveFileReset(owner_);
   jsonData = originalFileJsonData;
   DesCode::WriteFile(DataFileName, owner_.empty() ? templateText : FileText());
-  Service<ProfileAccount>().SaveFileReset(owner_);
 }
 
 bool ProfileStore::IsOpenFor(std::string_view account) const {
-  return DataFileName == GetDataFileNameForAccount(account) && owner_ == ToLower(account);
+  return DataFileName == GetDataFileNameForAccount(account) && owner_ == account;
 }
 
 /// Several accounts can share a file name. A file from before files named their account belongs to whoever opens it
@@ -77,26 +95,48 @@ bool ProfileStore::TakeFile() {
     return false;
   }
   const Json* owner = stored.Find(kOwnerMember);
-  if (owner && *owner != Json(owner_)) {
-    SetAsideForItsOwner(JsonTree::TextOf(*owner));
+  const Json* lowerCasedOwner = stored.Find(kLowerCasedOwnerMember);
+  if (owner ? *owner != Json(owner_) : lowerCasedOwner && *lowerCasedOwner != Json(ToLower(owner_))) {
+    SetAsideForItsOwner(JsonTree::TextOf(owner ? *owner : *lowerCasedOwner));
     return false;
   }
   const bool claimed = !owner && !owner_.empty();
   stored.Erase(kOwnerMember);
+  stored.Erase(kLowerCasedOwnerMember);
   TakeDeviceNotes(stored);
   jsonData = std::move(stored);
   if (!claimed) return true;
-  SaveLocalDataOnly();
+  // The copies go first: a file that named its account before it had them would never get them.
   Service<ProfileAccount>().SaveFileClaimed(DataFileName, owner_);
+  SaveLocalDataOnly();
   return true;
 }
 
 // One copy for each account, the latest: accounts that take turns on one device would otherwise pile copies up.
 void ProfileStore::SetAsideForItsOwner(std::string_view owner) {
-  const std::string aside = fmt::format("{}.of_{}", DataFileName, HexOf(owner));
+  const std::string aside = SetAsideName(owner);
   Log::Warning("[PlayerData] {} belongs to another account and is kept as {}.", DataFileName, aside);
-  if (!DataFolder::Replace(aside, DataFolder::Read(DataFileName).value_or(""))) return;
-  DataFolder::Remove(DataFileName);
+  DataFolder::Rename(DataFileName, aside);
+}
+
+/// The account's progress that another account's turn set aside is its file again, and counts as grown out of the same
+/// cloud copies as before. Copies set aside by earlier versions, or from files that named their account lower-cased,
+/// are looked for too; one that turns out to be another account's is set aside for it again.
+bool ProfileStore::TakeBackSetAsideCopy() {
+  if (owner_.empty()) return false;
+  const std::string lowerCased = ToLower(owner_);
+  for (const std::string& aside :
+       {SetAsideName(owner_), SetAsideName(lowerCased), fmt::format("{}.of_{}", DataFileName, HexOf(lowerCased))}) {
+    if (FileTool::IsFileExists(DataFileName) || !FileTool::IsFileExists(aside)) continue;
+    Log::Info("[PlayerData] Taking back {} as {}.", aside, DataFileName);
+    // One step, so that a kill leaves the copy either set aside or in place.
+    if (DataFolder::Rename(aside, DataFileName) && TakeFile()) return true;
+  }
+  return false;
+}
+
+std::string ProfileStore::SetAsideName(std::string_view owner) const {
+  return fmt::format("{}.of_{}", DataFileName, DigestOf(owner));
 }
 
 void ProfileStore::TakeDeviceNotes(Json& stored) {

@@ -101,10 +101,12 @@ class ProfileStore {
   bool TakeFile();
   void TakeDeviceNotes(Json& stored);
   void SetAsideForItsOwner(std::string_view owner);
+  bool TakeBackSetAsideCopy();
+  std::string SetAsideName(std::string_view owner) const;
   std::string FileText();
 
   std::string DataFileName;
-  /// The account that the file belongs to, lower-cased; empty for the guest.
+  /// The account that the file belongs to; empty for the guest.
   std::string owner_;
   Json jsonData;
   Json originalFileJsonData;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/core/json.h"
 #include "platform/core/service.h"
@@ -20,7 +19,7 @@ constexpr std::string_view kFileKeyPrefix = "VelmoraUserData.KnownCopies.";
 constexpr std::size_t kStragglersKept = 16;
 
 std::string KeyFor(std::string_view account) {
-  return fmt::format("{}{}", kKeyPrefix, ToLower(account));
+  return fmt::format("{}{}", kKeyPrefix, account);
 }
 
 /// The same text however a server orders the members or spells the numbers.
@@ -34,12 +33,6 @@ std::string Canonical(const Json& value) {
   for (const auto& [name, member] : value.Members()) parts.push_back(Json(name).Dump() + Canonical(member));
   if (value.IsObject()) std::ranges::sort(parts);
   return parts.empty() ? value.Dump() : fmt::format("({})", fmt::join(parts, ","));
-}
-
-std::uint64_t Fnv1a(std::string_view text) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return hash;
 }
 
 }  // namespace
@@ -56,14 +49,18 @@ void KnownCopies::Forget(std::string_view account) {
   Service<Preferences>().Save();
 }
 
+// Older versions kept them under the file's name, and later under the account lower-cased.
 void KnownCopies::TakeOver(std::string_view dataFileName, std::string_view account) {
   auto& preferences = Service<Preferences>();
-  const std::string fileKey = fmt::format("{}{}", kFileKeyPrefix, dataFileName);
-  const std::string stored = preferences.GetString(fileKey);
-  if (stored.empty()) return;
-  preferences.SetString(KeyFor(account), stored);
-  preferences.DeleteKey(fileKey);
-  preferences.Save();
+  const std::string key = KeyFor(account);
+  for (const std::string& olderKey : {fmt::format("{}{}", kFileKeyPrefix, dataFileName), KeyFor(ToLower(account))}) {
+    const std::string stored = preferences.GetString(olderKey);
+    if (olderKey == key || stored.empty()) continue;
+    preferences.SetString(key, stored);
+    preferences.DeleteKey(olderKey);
+    preferences.Save();
+    return;
+  }
 }
 
 bool KnownCopies::Contains(const Json& copy) const {
@@ -84,7 +81,8 @@ void KnownCopies::NoteRead(const Json& copy) {
   Save();
 }
 
-// The fingerprints taken over from a save file's name may be other accounts' too, so the account is part of each.
+// The fingerprints taken over from a save file's name may be other accounts' too, so the account is part of each. It is
+// lower-cased as it always was, so that the fingerprints stored before still count.
 std::string KnownCopies::Fingerprint(const Json& copy) const {
   return fmt::format("{:016x}", Fnv1a(ToLower(account_) + Canonical(copy)));
 }

@@ -16,7 +16,7 @@ class KnownCopies {
 
   /// For an account whose save file was started afresh, and so has grown out of nothing.
   static void Forget(std::string_view account);
-  /// Gives the account the fingerprints that were kept under the name of a save file it has taken over.
+  /// Gives the account the fingerprints that were kept for a save file it has taken over, under older names.
   static void TakeOver(std::string_view dataFileName, std::string_view account);
 
   bool Contains(const Json& copy) const;

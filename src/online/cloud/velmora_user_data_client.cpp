@@ -139,7 +139,6 @@ void VelmoraUserDataClient::DisableBlockingGuidesForSyncedAccount() {
     profile.SetUIGuideToFalse(guide);
   }
   profile.SetIsUIGuideEndToTrue();
-  GlobalConst::Instance().IsSignIn = false;
 }
 
 void VelmoraUserDataClient::OnAppPause(bool paused) {
@@ -166,6 +165,9 @@ bool VelmoraUserDataClient::AdoptServerCopy(const Json& copy) {
   KnownCopies known(VelmoraAuthSession::Account());
   const bool isOwnCopy = known.Contains(copy);
   const bool keepLocal = isOwnCopy && Json::Parse(profile.ExportJson()) != copy;
+  // A copy from elsewhere waits for today's sign-in again, unless it shows it taken: the sign-in box, where there is
+  // one, reads that from the copy as it is loaded.
+  if (!isOwnCopy) GlobalConst::Instance().IsSignIn = false;
   if (!keepLocal && !profile.ImportJson(copy.Dump())) return false;
   known.NoteRead(copy);
   // Every return from a race reads back what this device uploaded, and that must not cut a new player's tutorial short.

@@ -58,6 +58,16 @@ bool WriteWhole(const fs::path& path, std::string_view bytes) {
   return file.IsOpen() && file.WriteAll(bytes) && file.Flush();
 }
 
+/// Counts the change against the limit. A refused one leaves no trace, as none would be left by a killed app.
+bool MayChange() {
+  ChangeLimit& limit = Service<ChangeLimit>();
+  if (!limit.changesLeft) return true;
+  limit.reached = *limit.changesLeft == 0;
+  if (limit.reached) return false;
+  --*limit.changesLeft;
+  return true;
+}
+
 }  // namespace
 
 fs::path DefaultPath(std::string_view appName) {
@@ -83,6 +93,7 @@ std::optional<std::string> Read(std::string_view name) {
 }
 
 bool Replace(std::string_view name, std::string_view bytes) {
+  if (!MayChange()) return false;
   std::error_code ignored;
   fs::create_directories(Path(), ignored);
   const fs::path target = Path() / name;
@@ -101,10 +112,23 @@ bool Replace(std::string_view name, std::string_view bytes) {
 }
 
 void Remove(std::string_view name) {
+  if (!MayChange()) return;
   unlink((Path() / name).c_str());
 }
 
+bool Rename(std::string_view from, std::string_view to) {
+  if (!MayChange()) return false;
+  if (std::rename((Path() / from).c_str(), (Path() / to).c_str()) != 0) {
+    Log::Error("Could not rename {} to {}: {}", from, to, std::strerror(errno));
+    return false;
+  }
+  const Descriptor folder(Path(), O_RDONLY | O_DIRECTORY);
+  folder.Flush();
+  return true;
+}
+
 bool SetAside(std::string_view name) {
+  if (!MayChange()) return false;
   std::string aside = fmt::format("{}.unreadable", name);
   for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", name, number);
   if (std::rename((Path() / name).c_str(), (Path() / aside).c_str()) != 0) {

@@ -48,4 +48,10 @@ std::string UnderscoreSymbols(std::string_view text) {
   return plain;
 }
 
+std::uint64_t Fnv1a(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
 }  // namespace Marbeck::Platform

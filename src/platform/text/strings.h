@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,8 @@ std::string ToLower(std::string_view text);
 
 /// Turns every character of a UTF-8 text that is not an ASCII letter or digit into one "_".
 std::string UnderscoreSymbols(std::string_view text);
+
+/// A 64-bit digest of the bytes, the same on every machine and in every version, for names and fingerprints.
+std::uint64_t Fnv1a(std::string_view text);
 
 }  // namespace Marbeck::Platform
