@@ -65,13 +65,10 @@ class Activities : public PlayTest {
   void RestartKeepingTheClock() {
     options.runtime.wallClockStart = Time::Wall();
     Restart();
-    for (const auto& [name, text] : fixtures_) Assets::Override(name, text);
     ReturnToLobby();
   }
-  void KillKeepingTheClock() {
-    options.runtime.wallClockStart = Time::Wall();
+  void KillAndReturn() {
     Kill();
-    for (const auto& [name, text] : fixtures_) Assets::Override(name, text);
     ReturnToLobby();
   }
   /// Waits for the wallet's answers.
@@ -86,19 +83,13 @@ class Activities : public PlayTest {
     ReturnToLobby();
   }
   /// Replaces a shipped file, also after a restart.
-  void Configure(const std::string& name, const std::string& text) {
-    fixtures_[name] = text;
-    Assets::Override(name, text);
-  }
+  void Configure(const std::string& name, const std::string& text) { Override(name, text); }
   void OpenAllActivities() {
     for (const char* name : {"Exchange", "LuckyNumbers", "GamePlaying"}) {
       driver->SendHostMessage(fmt::format("SetOpen{}Activity", name), "true");
     }
     driver->SendHostMessage("SetOpenClearanceRedPaper", "true");
   }
-
- private:
-  std::map<std::string, std::string> fixtures_;
 };
 
 TEST_F(Activities, EachSignInDayOfAWeekIsPaidOnce) {
@@ -359,7 +350,7 @@ TEST_F(Activities, AKillAtAnyStepOfADrawSpendsTheTurnOnceAndPaysThePrizeOnce) {
       Open(draw.box);
       Tap(draw.button);
       step(draw);
-      KillKeepingTheClock();
+      KillAndReturn();
       jewels += draw.jewels;
       ExpectJewels(jewels);
       EXPECT_EQ((Player().*draw.used)(), turns);

@@ -6,8 +6,11 @@
 #include "online/account/velmora_auth_session.h"
 #include "online/backend_request.h"
 #include "platform/net/http.h"
+#include "platform/storage/data_folder.h"
 #include "tests/play/play_test.h"
 #include "tests/support/faulty_line.h"
+#include "ui/navigation/box_manager.h"
+#include "ui/shell/loading_page.h"
 
 namespace Marbeck {
 namespace {
@@ -38,7 +41,8 @@ class WalletFaults : public LineToTheBackEnd, public PlayTest {
  protected:
   WalletFaults() : PlayTest(Options()) {}
 
-  /// Taps the stamina box's pack of ten, for diamonds, and gives the wallet time to answer or not.
+  /// Taps the stamina box's pack of ten, for diamonds, and gives the wallet time to answer or not, or until the game
+  /// is killed: at its first write that the data folder refuses.
   void BuyStamina() {
     if (!CanTap("BuyButton")) {
       Tap("RuntimeStrength");
@@ -50,7 +54,7 @@ class WalletFaults : public LineToTheBackEnd, public PlayTest {
     }
     if (buys.size() != 3) Abandon("The stamina box has no three packs.");
     driver->Tap(buys[1]);
-    Wait(kLate);
+    driver->WaitUntil([] { return Service<DataFolder::ChangeLimit>().reached; }, kLate);
   }
   /// What the shipped back end holds, read past the line.
   int ServerBalance() {
@@ -84,6 +88,51 @@ class WalletFaults : public LineToTheBackEnd, public PlayTest {
   int startStamina_ = 0;
 };
 
+/// The prizes of the day's draws: thirty diamonds a turn of the wheel, twenty a hit of the egg, nine of each a day.
+class WalletFaultsInDraws : public WalletFaults {
+ protected:
+  struct Draw {
+    UISceneModuleType box;
+    const char* button;
+    UISceneModuleType prizeBox;
+    int jewels;
+    int (PlayerData::*used)();
+  };
+  static constexpr Draw kDraws[] = {{Turnplate, "StartButton", TurnplateAward, 30, &PlayerData::GetUseTurnplateTime},
+                                    {SmashEgg, "EggButton", AwardItemBox, 20, &PlayerData::GetUseSmashTime}};
+
+  WalletFaultsInDraws() {
+    Override("Data/TurnplateJsonData", R"({"NoMoneyProbability": [0, 0, 1], "IntervalTime": "0", "TotalTime": 9})");
+    Override("Data/SmashEggData", R"({"IntervalTime": "0", "TotalTime": 9,
+                                      "AwardItem": [{"rewardId": 2, "rewardCount": 20, "weight": 1}]})");
+  }
+
+  /// Taps the draw, lets its show run and takes the prize, or goes as far as the game gets before it is killed: at its
+  /// first write that the data folder refuses.
+  void Take(const Draw& draw) {
+    ShowModule(draw.box);
+    Until(draw.box);
+    Tap(draw.button);
+    const auto isKilled = [] { return Service<DataFolder::ChangeLimit>().reached; };
+    driver->WaitUntil([&] { return isKilled() || CurrentModule() == draw.prizeBox; }, kLate);
+    if (isKilled()) return;
+    Wait(1);
+    if (CanTap("GetButton")) Tap("GetButton");
+    driver->WaitUntil(isKilled, 1);
+  }
+  /// Every turn used paid its prize once, and the local count follows the server from the next lobby.
+  void ExpectPrizesPaid(const char* step) {
+    SCOPED_TRACE(step);
+    LoadingPage::Instance()->LoadLobby();
+    BackInTheLobby();
+    int prizes = 0;
+    for (const Draw& draw : kDraws) prizes += (Player().*draw.used)() * draw.jewels;
+    driver->WaitUntil([&] { return Count(ItemType::Jewel) == granted_ + prizes; }, 5);
+    EXPECT_EQ(ServerBalance(), granted_ + prizes);
+    EXPECT_EQ(Count(ItemType::Jewel), ServerBalance());
+  }
+};
+
 TEST_F(WalletFaults, EveryDiamondTakenForStaminaBoughtItOnce) {
   Begin();
 
@@ -113,6 +162,53 @@ TEST_F(WalletFaults, EveryDiamondTakenForStaminaBoughtItOnce) {
   BackInTheLobby();
   EXPECT_EQ(Count(ItemType::Strength), startStamina_ + 2 * kPackStamina) << "a refusal buys nothing";
   ExpectBooksBalance("a refusal");
+}
+
+TEST_F(WalletFaults, AKillAtAnyWriteOfAStaminaPurchaseLeavesItBoughtOnceOrNotAtAll) {
+  Begin();
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE(fmt::format("killed after {} writes", writes));
+    auto& limit = Service<DataFolder::ChangeLimit>();
+    limit.changesLeft = writes;
+    BuyStamina();
+    const bool wasKilled = limit.reached;
+    Kill();
+    BackInTheLobby();
+    ExpectBooksBalance("after the restart");
+    if (!wasKilled) break;
+  }
+}
+
+TEST_F(WalletFaultsInDraws, EveryTurnUsedPaysItsPrizeOnceThroughLostAnswersAndKills) {
+  Begin();
+  for (const Draw& draw : kDraws) {
+    SCOPED_TRACE(EnumName(draw.box));
+    line.Break(kChangeRoute, {Kind::Delay});
+    Take(draw);
+    Wait(kLate);
+    line.Mend();
+    ReturnToLobby();
+    ExpectPrizesPaid("an answer after the time-out");
+
+    line.Break(kChangeRoute, {Kind::LoseAnswer});
+    Take(draw);
+    Kill();
+    line.Mend();
+    BackInTheLobby();
+    ExpectPrizesPaid("the line dropped after applying");
+
+    for (int writes = 0;; ++writes) {
+      SCOPED_TRACE(fmt::format("killed after {} writes", writes));
+      auto& limit = Service<DataFolder::ChangeLimit>();
+      limit.changesLeft = writes;
+      Take(draw);
+      const bool wasKilled = limit.reached;
+      Kill();
+      BackInTheLobby();
+      ExpectPrizesPaid("after the restart");
+      if (!wasKilled) break;
+    }
+  }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "lobby/guide/ui_guide_controllor.h"
 #include "online/commerce/velmora_wallet.h"
 #include "online/online_settings.h"
+#include "platform/core/assets.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
 #include "tools/driver/commands.h"
@@ -92,6 +94,12 @@ void Playthrough::Start() {
   driver->GetRuntime().logged.Connect([this](LogLevel level, const std::string& line) {
     if (level == LogLevel::Error) errors_.push_back(line);
   });
+  for (const auto& [name, text] : overrides_) Assets::Override(name, text);
+}
+
+void Playthrough::Override(const std::string& name, const std::string& text) {
+  overrides_[name] = text;
+  Assets::Override(name, text);
 }
 
 void Playthrough::Restart() {
@@ -102,6 +110,7 @@ void Playthrough::Restart() {
 void Playthrough::Kill() {
   const Files files = GameFilesIn(folder.Path());
   Service<OnlineSettings>().BaseUrl = kNowhere;
+  options.runtime.wallClockStart = Time::Wall();
   Quit();
   PutBack(folder.Path(), files);
   Start();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "data/profile/player_data.h"
 #include "tools/driver/driver.h"
 #include "tools/support/temporary_folder.h"
@@ -26,9 +29,11 @@ class Playthrough {
   int Quit();
   /// Quits and starts again on the same data folder, with `options`.
   void Restart();
-  /// Ends the game as a kill would, and starts it again: the files stay as they are now, and what the game would send
-  /// as it ends reaches no back end.
+  /// Ends the game as a kill would, and starts it again: the files stay as they are now, what the game would send as
+  /// it ends reaches no back end, and the wall clock goes on.
   void Kill();
+  /// Replaces a shipped file, at this start and every later one.
+  void Override(const std::string& name, const std::string& text);
 
   void Wait(double seconds) { driver->Wait(seconds); }
   /// Until the module is current and its box has settled.
@@ -82,6 +87,7 @@ class Playthrough {
   void Start();
 
   std::vector<std::string> errors_;
+  std::map<std::string, std::string> overrides_;
   int jewelGifts_ = 0;
   std::size_t paidCheckouts_ = 0;
 };

@@ -180,32 +180,36 @@ void ProfileStore::SetProperty(std::string_view keyName, std::string_view second
 void ProfileStore::SaveLocalDataOnly() {
   if (heldSaves_ > 0) {
     isSaveAsked_ = true;
+    isSaved_ = false;
     return;
   }
-  DesCode::WriteFile(DataFileName, FileText());
+  isSaved_ = DesCode::WriteFile(DataFileName, FileText());
 }
 
+// An upload carries only what the file holds, so that a copy from the cloud is never ahead of the disk.
 void ProfileStore::SaveData() {
   if (heldSaves_ > 0) {
     isSaveAsked_ = isUploadAsked_ = true;
     return;
   }
   SaveLocalDataOnly();
-  Service<ProfileAccount>().QueueSaveCurrentPlayerData();
+  if (isSaved_) Service<ProfileAccount>().QueueSaveCurrentPlayerData();
 }
 
 std::shared_ptr<void> ProfileStore::HoldSaves() {
   ++heldSaves_;
   return std::shared_ptr<void>(nullptr, [this](void*) {
     if (--heldSaves_ > 0 || !std::exchange(isSaveAsked_, false)) return;
-    if (std::exchange(isUploadAsked_, false)) return SaveData();
+    const bool isFlushAsked = std::exchange(isFlushAsked_, false);
+    if (std::exchange(isUploadAsked_, false)) return PersistDataChange(isFlushAsked);
     SaveLocalDataOnly();
   });
 }
 
 void ProfileStore::PersistDataChange(bool flushCloudSave) {
+  if (heldSaves_ > 0) isFlushAsked_ = isFlushAsked_ || flushCloudSave;
   SaveData();
-  if (flushCloudSave) Service<ProfileAccount>().FlushSaveCurrentPlayerData();
+  if (flushCloudSave && heldSaves_ == 0 && isSaved_) Service<ProfileAccount>().FlushSaveCurrentPlayerData();
 }
 
 std::string ProfileStore::ExportJson() const {

@@ -52,6 +52,8 @@ class ProfileStore {
   /// While the returned guard lives, saves only wait; when it goes, the profile is saved once if any was asked for.
   /// The changes made meanwhile then reach the file in one write, or none of them does.
   [[nodiscard]] std::shared_ptr<void> HoldSaves();
+  /// The last save reached the file.
+  bool IsSaved() const { return isSaved_; }
   /// Saves and, when asked to, starts the upload at once.
   void PersistDataChange(bool flushCloudSave = false);
   std::string ExportJson() const;
@@ -114,6 +116,8 @@ class ProfileStore {
   int heldSaves_ = 0;
   bool isSaveAsked_ = false;
   bool isUploadAsked_ = false;
+  bool isFlushAsked_ = false;
+  bool isSaved_ = true;
 };
 
 }  // namespace Marbeck::ScriptsData

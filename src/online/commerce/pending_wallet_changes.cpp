@@ -73,7 +73,9 @@ bool PendingWalletChanges::Keep(const std::string& account, const WalletChange& 
   if (IsKept(account, change.bizNo)) return true;
   byAccount_[account].push_back(change);
   Save();
-  return true;
+  if (heldWrites_ > 0 || isWritten_) return true;
+  Drop(account, change.bizNo);
+  return false;
 }
 
 void PendingWalletChanges::Drop(const std::string& account, const std::string& bizNo) {

@@ -39,7 +39,8 @@ class PendingWalletChanges {
   PendingWalletChanges();
 
   /// Keeps the change before it is sent; a business number already kept is kept once. False, and nothing kept, for an
-  /// amount that no wallet could take.
+  /// amount that no wallet could take, or when the file can't be written: a change that isn't written down is never
+  /// sent. While writes are held, the guard's end writes it.
   bool Keep(const std::string& account, const WalletChange& change);
   /// An answer has settled it: it applied, or the server refused it.
   void Drop(const std::string& account, const std::string& bizNo);

@@ -383,8 +383,18 @@ bool VelmoraPaymentClient::KeepSpend(const std::string& account, WalletChange& s
 
 WalletChangeAnswer VelmoraPaymentClient::ChangeNow(const std::string& account, WalletChange change) {
   WalletNotes::KeepOwed();
-  if (change.action == WalletChange::Action::Spend && !KeepSpend(account, change)) return {};
+  if (!IsWrittenDown(account, change)) return {};
   return SendBlocking(account, change);
+}
+
+bool VelmoraPaymentClient::IsWrittenDown(const std::string& account, WalletChange& change) {
+  if (change.action == WalletChange::Action::Spend) return KeepSpend(account, change);
+  if (Service<PendingWalletChanges>().IsKept(account, change.bizNo)) return true;
+  // A pass that sent the kept changes may have settled it already.
+  if (!WalletNotes::IsOwed(change.bizNo)) return false;
+  Log::Warning("[VelmoraPayment] A wallet grant that could not be written down waits to be sent. bizNo={:?}",
+               change.bizNo);
+  return false;
 }
 
 Task<WalletChangeAnswer> VelmoraPaymentClient::ChangeInTurn(std::string account, WalletChange change) {
@@ -394,7 +404,7 @@ Task<WalletChangeAnswer> VelmoraPaymentClient::ChangeInTurn(std::string account,
   co_await TurnOf(turn);
   if (VelmoraAuthSession::Account() != account) co_return {};
   WalletNotes::KeepOwed();
-  if (change.action == WalletChange::Action::Spend && !KeepSpend(account, change)) co_return {};
+  if (!IsWrittenDown(account, change)) co_return {};
   co_return co_await Send(account, std::move(change));
 }
 

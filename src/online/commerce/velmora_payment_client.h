@@ -82,6 +82,8 @@ class VelmoraPaymentClient : public Component {
  private:
   /// Keeps a spend before it is sent, or takes the kept one of its offer in its place.
   static bool KeepSpend(const std::string& account, WalletChange& spend);
+  /// The change is in the kept list's file, a spend kept there first if need be: what isn't is never sent.
+  static bool IsWrittenDown(const std::string& account, WalletChange& change);
   static WalletChangeAnswer ChangeNow(const std::string& account, WalletChange change);
   static Task<WalletChangeAnswer> ChangeInTurn(std::string account, WalletChange change);
   static Task<WalletChangeAnswer> Send(std::string account, WalletChange change);

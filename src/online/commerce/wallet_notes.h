@@ -7,14 +7,18 @@
 
 namespace Marbeck::ScriptsPublic {
 
-/// What the wallet writes into the open profile's file, so that it reaches the disk in the same write as the
-/// progress it goes with: grants owed for that progress, and the spends whose goods that progress already holds.
+/// What the wallet writes into the open profile, so that it reaches the disk in the same write as the progress it goes
+/// with: grants owed for that progress, kept in the file alone, and the spends whose goods that progress already holds,
+/// which travel with the profile wherever it goes.
 class WalletNotes {
  public:
   /// Notes a grant; it reaches the disk with the profile's next save, and the wallet's list after that.
   static void Owe(const std::string& account, const WalletChange& grant);
-  /// Moves the owed grants into the wallet's list, then forgets them.
-  static void KeepOwed();
+  /// Moves the owed grants into the wallet's list, then forgets them. False, and nothing moved, while either the
+  /// profile's last save or the list's own write failed: a grant goes out only once both files hold it.
+  static bool KeepOwed();
+
+  static bool IsOwed(const std::string& bizNo);
 
   static void NotePaid(const std::string& bizNo);
   static bool IsPaid(const std::string& bizNo);
