@@ -17,6 +17,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/play/daily_draws.h"
 #include "tests/play/play_test.h"
 #include "ui/global_const.h"
 #include "ui/navigation/box_manager.h"
@@ -318,19 +319,10 @@ TEST_F(Activities, ADrawCutShortPaysItsPrizeAtOnceAndOnce) {
 }
 
 TEST_F(Activities, AKillAtAnyStepOfADrawSpendsTheTurnOnceAndPaysThePrizeOnce) {
-  Configure("Data/TurnplateJsonData", R"({"NoMoneyProbability": [0, 0, 1], "IntervalTime": "0", "TotalTime": 9})");
-  Configure("Data/SmashEggData", R"({"IntervalTime": "0", "TotalTime": 9,
-                                     "AwardItem": [{"rewardId": 2, "rewardCount": 20, "weight": 1}]})");
+  MakeEveryDrawWinJewels(*this);
   EnterLobby(R"({"Item": {"Score": 0}})");
-  struct Draw {
-    UISceneModuleType box;
-    const char* button;
-    UISceneModuleType prizeBox;
-    int jewels;
-    int (PlayerData::*used)();
-  };
-  const Draw draws[] = {{Turnplate, "StartButton", TurnplateAward, 30, &PlayerData::GetUseTurnplateTime},
-                        {SmashEgg, "EggButton", AwardItemBox, 20, &PlayerData::GetUseSmashTime}};
+  using Draw = DailyDraw;
+  const auto& draws = kDailyDraws;
   const std::pair<const char*, std::function<void(const Draw&)>> steps[] = {
       {"the tap", [](const Draw&) {}},
       {"the show", [this](const Draw&) { Wait(1); }},

@@ -7,6 +7,7 @@
 #include "online/backend_request.h"
 #include "platform/net/http.h"
 #include "platform/storage/data_folder.h"
+#include "tests/play/daily_draws.h"
 #include "tests/play/play_test.h"
 #include "tests/support/faulty_line.h"
 #include "ui/navigation/box_manager.h"
@@ -88,24 +89,13 @@ class WalletFaults : public LineToTheBackEnd, public PlayTest {
   int startStamina_ = 0;
 };
 
-/// The prizes of the day's draws: thirty diamonds a turn of the wheel, twenty a hit of the egg, nine of each a day.
+/// The day's draws, each of whose turns wins diamonds.
 class WalletFaultsInDraws : public WalletFaults {
  protected:
-  struct Draw {
-    UISceneModuleType box;
-    const char* button;
-    UISceneModuleType prizeBox;
-    int jewels;
-    int (PlayerData::*used)();
-  };
-  static constexpr Draw kDraws[] = {{Turnplate, "StartButton", TurnplateAward, 30, &PlayerData::GetUseTurnplateTime},
-                                    {SmashEgg, "EggButton", AwardItemBox, 20, &PlayerData::GetUseSmashTime}};
+  using Draw = DailyDraw;
+  static constexpr const auto& kDraws = kDailyDraws;
 
-  WalletFaultsInDraws() {
-    Override("Data/TurnplateJsonData", R"({"NoMoneyProbability": [0, 0, 1], "IntervalTime": "0", "TotalTime": 9})");
-    Override("Data/SmashEggData", R"({"IntervalTime": "0", "TotalTime": 9,
-                                      "AwardItem": [{"rewardId": 2, "rewardCount": 20, "weight": 1}]})");
-  }
+  WalletFaultsInDraws() { MakeEveryDrawWinJewels(*this); }
 
   /// Taps the draw, lets its show run and takes the prize, or goes as far as the game gets before it is killed: at its
   /// first write that the data folder refuses.
