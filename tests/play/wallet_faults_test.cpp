@@ -169,6 +169,28 @@ TEST_F(WalletFaults, AKillAtAnyWriteOfAStaminaPurchaseLeavesItBoughtOnceOrNotAtA
   }
 }
 
+TEST_F(WalletFaults, TodaysSignInKilledAtAnyWriteIsTakenOnceWithItsDiamonds) {
+  constexpr int kFirstDayJewels = 20;
+  Begin();
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE(fmt::format("killed after {} writes", writes));
+    auto& limit = Service<DataFolder::ChangeLimit>();
+    limit.changesLeft = writes;
+    Tap("RewardsTab");
+    Tap("SigInButton");
+    Until(SignIn);
+    Tap("GetButton");
+    driver->WaitUntil([&] { return limit.reached || CurrentModule() == SignInReward; }, kLate);
+    const bool wasKilled = limit.reached;
+    Kill();
+    BackInTheLobby();
+    EXPECT_EQ(ServerBalance(), granted_ + Player().GetSignInTimes() * kFirstDayJewels);
+    EXPECT_EQ(Count(ItemType::Jewel), ServerBalance());
+    if (!wasKilled) break;
+  }
+  EXPECT_EQ(Player().GetSignInTimes(), 1);
+}
+
 TEST_F(WalletFaultsInDraws, EveryTurnUsedPaysItsPrizeOnceThroughLostAnswersAndKills) {
   Begin();
   for (const Draw& draw : kDraws) {
