@@ -150,7 +150,16 @@ TEST_F(Hud, AMissingItemIsBoughtOrOffered) {
   EXPECT_EQ(Count(ItemType::SpeedUp), 0);
 }
 
-TEST_F(Hud, TelvossSellsSingleShieldsAndOnePaidForTooLateIsDropped) {
+TEST_F(Hud, ASecondItemBoughtWhileTheFirstWaitsForTheWalletIsBoughtToo) {
+  Start(kRankLevel, R"({"Item": {"SpeedUp": 0, "FlyBomb": 0}})");
+  GiveJewels(200);
+  Tap("SpeedUpButton");
+  Tap("FlyBombButton");
+  EXPECT_TRUE(driver->WaitUntil([] { return Count(ItemType::Jewel) == 200 - 50 - 60; }, kPatienceSeconds));
+  EXPECT_EQ(Data().itemUseCount, 2);
+}
+
+TEST_F(Hud, TelvossSellsSingleShieldsAndOnePaidForTooLateComesBack) {
   Start(kRankLevel, R"({"Item": {"ProtectShield": 0}})");
   PlatformSetting::Instance()->payVersionType = PayVersionItemType::Telvoss;
   GiveJewels(20000);  // more than the edition tops up
@@ -163,6 +172,8 @@ TEST_F(Hud, TelvossSellsSingleShieldsAndOnePaidForTooLateIsDropped) {
   GamePlayerUIControllor::Instance()->UseShieldProp();
   GameController::Instance()->Hide3DObject();
   EXPECT_TRUE(driver->WaitUntil([jewels] { return Count(ItemType::Jewel) < jewels; }, kPatienceSeconds));
+  EXPECT_TRUE(driver->WaitUntil([jewels] { return Count(ItemType::Jewel) == jewels; }, kPatienceSeconds))
+      << "its diamonds come back";
   EXPECT_EQ(Data().itemUseCount, 1);
 }
 

@@ -209,7 +209,7 @@ bool IsMovable(int amount, std::string_view action) {
 
 /// Gives what an applied spend bought, once: its goods and the note that they were given reach the profile's file in
 /// one write, before the spend leaves the kept list. Goods that can no longer be given come back as their jewels.
-bool GiveGoods(const std::string& account, const WalletChange& spend) {
+bool GiveGoods(const WalletChange& spend) {
   bool isGiven = true;
   {
     const auto oneWrite = PlayerData::Instance().HoldSaves();
@@ -218,19 +218,18 @@ bool GiveGoods(const std::string& account, const WalletChange& spend) {
     isGiven = goods.IsNull() || WalletGoods::Give(goods);
     if (!isGiven) {
       Log::Info("[VelmoraPayment] The jewels of a spend whose goods can't be given come back. bizNo={:?}", spend.bizNo);
-      WalletNotes::Owe(account,
-                       {.bizNo = spend.bizNo + "_BACK", .amount = spend.amount, .subject = std::string(kRefund)});
+      VelmoraPaymentClient::GetOrCreate().Change(
+          {.bizNo = spend.bizNo + "_BACK", .amount = spend.amount, .subject = std::string(kRefund)}, nullptr, {});
     }
     WalletNotes::NotePaid(spend.bizNo);
   }
-  WalletNotes::KeepOwed();
   return isGiven;
 }
 
 /// Settles a spend that applied: its goods go to its own account's profile, and wait while another account's is open.
 bool SettleSpend(const std::string& account, const WalletChange& spend, bool& isRefunded) {
   if (!PlayerData::Instance().IsOpenFor(account)) return false;
-  if (!WalletNotes::IsPaid(spend.bizNo)) isRefunded = !GiveGoods(account, spend);
+  if (!WalletNotes::IsPaid(spend.bizNo)) isRefunded = !GiveGoods(spend);
   return true;
 }
 
