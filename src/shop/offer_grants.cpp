@@ -6,6 +6,7 @@
 
 #include "data/profile/player_data.h"
 #include "online/commerce/velmora_wallet.h"
+#include "platform/core/random.h"
 #include "shop/offers/pay_json_data.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -15,7 +16,7 @@ void GrantItems(const std::vector<ItemType>& types, const std::vector<int>& coun
                 std::string_view detailPrefix) {
   PlayerData& player = PlayerData::Instance();
   const auto held = player.HoldSaves();
-  const int time = player.CountOccasion(fmt::format("{}_{}", source, detailPrefix));
+  const std::string time = Random::UniqueName();
   for (std::size_t i = 0; i < std::min(types.size(), counts.size()); ++i) {
     VelmoraWalletItem::AddItem(types[i], counts[i], source, fmt::format("{}{}_{}", detailPrefix, time, i));
   }

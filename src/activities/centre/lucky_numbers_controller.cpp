@@ -9,6 +9,7 @@
 #include "online/commerce/velmora_wallet.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/fields.h"
+#include "platform/core/random.h"
 
 namespace Marbeck::ScriptsUIScene {
 namespace {
@@ -63,7 +64,7 @@ void LuckyNumbersItem::Claim() {
     PlayerData& player = PlayerData::Instance();
     const auto held = player.HoldSaves();
     (player.*NumberOf(luckyNumbersType).setEarned)(false);
-    const int claim = player.CountOccasion(fmt::format("LuckyNumbers{}", EnumName(luckyNumbersType)));
+    const std::string claim = Random::UniqueName();
     VelmoraWalletItem::AddItem(static_cast<ItemType>(AwardType), AwardCount, "Lucky Numbers",
                                fmt::format("{}_{}", EnumName(luckyNumbersType), claim));
     player.SaveData();

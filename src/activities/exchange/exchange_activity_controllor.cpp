@@ -9,6 +9,7 @@
 #include "data/tables/reward_data.h"
 #include "lobby/home/main_interface_controllor.h"
 #include "online/commerce/velmora_wallet.h"
+#include "platform/core/random.h"
 #include "ui/navigation/box_manager.h"
 
 namespace Marbeck::ScriptsUIScene {
@@ -59,10 +60,10 @@ void ExchangeActivityItem::Claim() {
   if (data.isTrueGift) return PhoneNumberInputControllor::Ask(this, [this] { InPutCallBack(); });
   const RewardAmount reward = RewardAmount::Parse(data.award);
   {
-    // Each trade is counted, and reaches the file in one write with the eggs it cost and what it bought.
+    // Each trade is an occasion of its own, and reaches the file in one write with the eggs it cost and what it bought.
     PlayerData& player = PlayerData::Instance();
     const auto held = player.HoldSaves();
-    const int trade = player.CountOccasion(fmt::format("Exchange{}", data.awardId));
+    const std::string trade = Random::UniqueName();
     player.ReduceItemNum(ItemType::ColorEgg, data.price);
     VelmoraWalletItem::AddItem(RewardData::Instance().GetItemType(reward.rewardId), reward.count, "Exchange Activity",
                                fmt::format("{}_{}", data.awardId, trade));

@@ -221,10 +221,4 @@ PayType PlayerData::GetCommonGiftType() {
                        [](const Json& value) { return ConvertTool::StringToEnum<PayType>(value.AsString()); });
 }
 
-int PlayerData::CountOccasion(std::string_view kind) {
-  const int number = SaturateToInt(std::int64_t{GetProperty("Occasions", kind).AsInt(0)} + 1);
-  SetProperty("Occasions", kind, number);
-  return number;
-}
-
 }  // namespace Marbeck::ScriptsData

@@ -322,10 +322,6 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
   int GetClearanceRedAlreadyIsGet(int index);
   void SetClearanceRedAlreadyIsGet(int index, int value);
 
-  /// Counts one more occasion of a kind that can recur, a purchase or a race, and gives its number, from 1: what tells
-  /// it from the others in the business number of what it pays. It reaches the file with the next save.
-  int CountOccasion(std::string_view kind);
-
  private:
   static ItemType ItemNamed(std::string_view name);
   PlayerDataChangeHandler<int>* ChangeEventOf(ItemType type);

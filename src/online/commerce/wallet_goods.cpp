@@ -1,9 +1,8 @@
 #include "online/commerce/wallet_goods.h"
 
-#include <random>
-
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/service.h"
 
 namespace Marbeck::ScriptsPublic {
@@ -38,8 +37,7 @@ bool WalletGoods::Give(const Json& goods) {
 }
 
 std::string WalletGoods::NewPurchaseNumber() {
-  std::random_device device;
-  return fmt::format("{:08x}{:08x}", device(), device());
+  return Random::UniqueName();
 }
 
 }  // namespace Marbeck::ScriptsPublic

@@ -1,5 +1,9 @@
 #include "platform/core/random.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "platform/core/runtime.h"
 
 namespace Marbeck::Platform {
@@ -49,6 +53,11 @@ RandomStream& Random::Gameplay() {
 
 RandomStream& Random::Cosmetic() {
   return Service<Streams>().cosmetic;
+}
+
+std::string Random::UniqueName() {
+  std::random_device entropy;
+  return fmt::format("{:08x}{:08x}", entropy(), entropy());
 }
 
 }  // namespace Marbeck::Platform

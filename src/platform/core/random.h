@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/math.h"
 
@@ -29,6 +30,8 @@ namespace Random {
 RandomStream& Gameplay();
 /// The stream for what is only seen or heard, so that presentation never changes a race.
 RandomStream& Cosmetic();
+/// A name that no other call gives, on this device or another: from the system's entropy, never the clock or a seed.
+std::string UniqueName();
 
 inline float Value() {
   return Gameplay().Value();

@@ -10,6 +10,7 @@
 #include "online/collect_info_event.h"
 #include "online/commerce/velmora_wallet.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/text/numbers.h"
 #include "race/cars/car_move.h"
 #include "race/flow/car_manager.h"
@@ -31,9 +32,9 @@ int GrantPickups() {
   return coins;
 }
 
-/// Names the race that is being settled by its level and its number among the races that the profile has settled.
+/// Names the race that is being settled by its level and a number that no other race has, on any device.
 std::string CountRace(int level) {
-  return fmt::format("L{}_R{}", level, PlayerData::Instance().CountOccasion("Race"));
+  return fmt::format("L{}_R{}", level, Random::UniqueName());
 }
 
 void SubmitClassicJewelReward(std::string_view race, int jewelCount) {
