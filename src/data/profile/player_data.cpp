@@ -148,8 +148,15 @@ bool PlayerData::SelectOwnModelAgain() {
   if (own == 0) return false;
   SetOwnModelWhileLent(0);
   SetSelectModelIsTestDrive(false);
-  Write("SelectedModel", own);
+  Write("SelectedModel", OwnedModelOfType(own));
   return true;
+}
+
+// A hero bought or upgraded during the race replaced the remembered one in the owned list.
+int PlayerData::OwnedModelOfType(int modelId) {
+  const auto owned = GetModelState();
+  const auto same = std::ranges::find(owned, IDTool::GetModelType(modelId), IDTool::GetModelType);
+  return same != owned.end() ? *same : modelId;
 }
 
 void PlayerData::SetModelState(const std::vector<int>& modelIds) {
