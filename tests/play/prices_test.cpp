@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 
 #include "lobby/heroes/character_detail_controllor.h"
 #include "lobby/heroes/zerandor_zhaohuan_controllor.h"
@@ -32,7 +33,8 @@ struct Purchase {
   /// Brings the box up, in the lobby or in a race.
   std::function<void()> open;
   const char* button;
-  /// What the button opens for a player with too few diamonds, in an edition; none where it doesn't cost diamonds.
+  /// What the button opens for a player with too few diamonds, in an edition; none where it doesn't cost diamonds or
+  /// isn't sold.
   std::function<std::optional<UISceneModuleType>(PayVersionItemType)> shortOfDiamonds;
 };
 
@@ -42,6 +44,18 @@ std::optional<UISceneModuleType> TheDiamondGift(PayVersionItemType) {
 
 std::optional<UISceneModuleType> NoDiamonds(PayVersionItemType) {
   return std::nullopt;
+}
+
+using enum PayVersionItemType;
+
+/// The editions that switch the discount gift off, and the one that switches the full upgrade off.
+constexpr PayVersionItemType kWithoutDiscountGift[] = {ShenHe, Mirtane, QuorvanShenHe};
+constexpr PayVersionItemType kWithoutFullUpgrade[] = {Mirtane};
+
+/// Where the edition switches the offer off, its button is grey.
+std::optional<UISceneModuleType> UnlessIn(std::span<const PayVersionItemType> switchedOff, PayVersionItemType edition,
+                                          UISceneModuleType module) {
+  return std::ranges::count(switchedOff, edition) > 0 ? std::nullopt : std::optional(module);
 }
 
 void ShowGift(PayType offer) {
@@ -75,11 +89,12 @@ const Purchase kLobbyPurchases[] = {
     {"gold exchange", [] { ShowGift(PayType::CoinGift); }, "BuyButton", TheDiamondGift},
     {"thank-you gift", [] { ShowGift(PayType::MirtaneGift); }, "BuyButton", NoDiamonds},
     {"discount gift", [] { ShowBox(UISceneModuleType::DiscountGift); }, "BuyButton",
-     [](PayVersionItemType) { return std::optional(UISceneModuleType::Shop); }},
+     [](PayVersionItemType edition) { return UnlessIn(kWithoutDiscountGift, edition, UISceneModuleType::Shop); }},
     {"hero summoned in the lobby", [] { ShowHero(4); }, "ZaohuanButton", TheDiamondGift},
     {"hero summoned for diamonds", [] { Summon(300); }, "BuyButton", TheDiamondGift},
     {"hero summoned for coins", [] { Summon(200); }, "BuyButton", NoDiamonds},
-    {"full upgrade", [] { ShowBox(UISceneModuleType::OneKeyToFullLevel); }, "BuyButton", TheDiamondGift},
+    {"full upgrade", [] { ShowBox(UISceneModuleType::OneKeyToFullLevel); }, "BuyButton",
+     [](PayVersionItemType edition) { return UnlessIn(kWithoutFullUpgrade, edition, UISceneModuleType::GiftPackage); }},
     {"hero level", ShowHeroDetail, "BuyButton", TheDiamondGift},
     {"role pack", [] { ShowBox(UISceneModuleType::ZerandorFamily); }, "BuyButton", TheDiamondGift},
     {"stamina pack", [] { ShowBox(UISceneModuleType::Strength); }, "BuyButton", TheDiamondGift},
@@ -88,10 +103,10 @@ const Purchase kLobbyPurchases[] = {
 const Purchase kRacePurchases[] = {
     {"speed-up", [] {}, "SpeedUpButton", TheDiamondGift},
     {"fly bomb", [] {}, "FlyBombButton", TheDiamondGift},
+    // Elsewhere shields come only in a pack that no edition sells.
     {"shield", [] {}, "ShieldButton",
      [](PayVersionItemType edition) {
-       return std::optional(edition == PayVersionItemType::Telvoss ? UISceneModuleType::GiftPackage
-                                                                   : UISceneModuleType::ProtectShield);
+       return edition == Telvoss ? std::optional(UISceneModuleType::GiftPackage) : std::nullopt;
      }},
     {"revive", RunOutOfTime, "RebornButton", TheDiamondGift},
 };
@@ -118,15 +133,20 @@ class Prices : public ShopTest {
     return texts;
   }
 
-  void OpenBox(const Purchase& purchase) {
+  /// Brings the box up, and says whether its button takes a tap: it is grey where the edition doesn't sell.
+  bool OpenBox(const Purchase& purchase) {
     purchase.open();
-    if (!driver->WaitUntil([&] { return CanTap(purchase.button); }, kPatienceSeconds)) Abandon(purchase.name);
+    const bool isSold = driver->WaitUntil([&] { return CanTap(purchase.button); }, kGreyButtonSeconds);
     Wait(0.5);
+    return isSold;
   }
 
   /// Buys with enough of both, and checks that each price taken was named before the tap.
-  void PayNamedPrices(const Purchase& purchase) {
-    OpenBox(purchase);
+  void PayNamedPrices(const Purchase& purchase, std::string_view edition) {
+    if (!OpenBox(purchase)) {
+      unsold.insert(fmt::format("{} {}", edition, purchase.name));
+      return;
+    }
     const std::vector<std::string> texts = BoxTexts();
     const int coins = Count(ItemType::Coin);
     const int diamonds = Count(ItemType::Jewel);
@@ -159,7 +179,11 @@ class Prices : public ShopTest {
     ReturnToLobby();
   }
 
+  /// Long enough for any box to come up.
+  static constexpr double kGreyButtonSeconds = 3;
+
   std::map<std::string, int> timesPaid;
+  std::set<std::string> unsold;
 };
 
 TEST_F(Prices, EveryBoxNamesThePriceThatItTakesInEveryEdition) {
@@ -173,7 +197,7 @@ TEST_F(Prices, EveryBoxNamesThePriceThatItTakesInEveryEdition) {
       Patch(kHeroes);
       for (const Purchase& purchase : kLobbyPurchases) {
         SCOPED_TRACE(fmt::format("{} {} {}", edition.name, buttonText, purchase.name));
-        PayNamedPrices(purchase);
+        PayNamedPrices(purchase, edition.name);
         ReturnToLobby();
       }
     }
@@ -181,11 +205,21 @@ TEST_F(Prices, EveryBoxNamesThePriceThatItTakesInEveryEdition) {
     StartRace(kRaceLevel);
     for (const Purchase& purchase : kRacePurchases) {
       SCOPED_TRACE(fmt::format("{} {}", edition.name, purchase.name));
-      PayNamedPrices(purchase);
+      PayNamedPrices(purchase, edition.name);
       CloseOffer();
     }
     LeaveRace();
   }
+  std::set<std::string> grey;
+  for (const auto& edition : EnumMembers<PayVersionItemType>()) {
+    grey.insert(fmt::format("{} thank-you gift", edition.name));
+    if (edition.value != Telvoss) grey.insert(fmt::format("{} shield", edition.name));
+  }
+  for (const PayVersionItemType edition : kWithoutDiscountGift) {
+    grey.insert(fmt::format("{} discount gift", EnumName(edition)));
+  }
+  grey.insert("Mirtane full upgrade");
+  EXPECT_EQ(unsold, grey);
   for (const std::span<const Purchase> purchases :
        {std::span<const Purchase>(kLobbyPurchases), std::span<const Purchase>(kRacePurchases)}) {
     for (const Purchase& purchase : purchases) {
@@ -219,7 +253,9 @@ TEST_F(Prices, AWalletThatHoldsTooFewOffersWhatACountThatIsTooSmallOffers) {
     StartRace(kRaceLevel);
     for (const Purchase& purchase : kRacePurchases) {
       SCOPED_TRACE(fmt::format("{} {}", edition.name, purchase.name));
-      buyShort(purchase, *purchase.shortOfDiamonds(edition.value));
+      const auto offer = purchase.shortOfDiamonds(edition.value);
+      if (!offer) continue;
+      buyShort(purchase, *offer);
       EXPECT_TRUE(GameData::Instance()->IsPause);
       CloseOffer();
     }

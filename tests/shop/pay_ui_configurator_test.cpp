@@ -1,5 +1,6 @@
 #include "shop/offers/pay_ui_configurator.h"
 
+#include "platform/core/enum_names.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/text.h"
 #include "shop/offers/pay_data.h"
@@ -48,6 +49,23 @@ TEST_F(OfferFiller, TheButtonsTextComesFromTheHostTheOfferOrThePayTable) {
   EXPECT_EQ(ButtonText(), "3000 or $");
   offers.SetIsJsonCtrlBt(false);
   EXPECT_EQ(ButtonText(), PayData::Instance().GetPayBtName(PayType::CoinGift));
+}
+
+TEST_F(OfferFiller, AnOfferThatIsntSoldWearsNoBuyLabelWhateverTheHostOrTheDocumentSays) {
+  PlatformSetting& host = PlatformSetting::GetOrCreate();
+  host.payVersionType = PayVersionItemType::LiBaoBai;
+  offers.SetProperty(PayType::NewPlayerGift, "ButtonText", "$￥");
+  offers.SetProperty(PayType::DiscountGift, "Active", false);
+  for (const bool isDecidedByTheDocument : {true, false}) {
+    offers.SetIsJsonCtrlBt(isDecidedByTheDocument);
+    for (const char* hostText : {"0", "Buy now"}) {
+      host.payButtonText = hostText;
+      for (const PayType offer : {PayType::NewPlayerGift, PayType::DiscountGift}) {
+        PayUIConfigurator::PayUIConfig(offer, {.GetBt = &button});
+        EXPECT_EQ(button.text, "Not on sale") << hostText << " " << EnumName(offer);
+      }
+    }
+  }
 }
 
 TEST_F(OfferFiller, HintsCarryThePriceAndSomeOffersHideTheirDescription) {

@@ -15,7 +15,11 @@ namespace {
 constexpr float kLeastDescriptionSize = 10;
 constexpr float kGreatestDescriptionSize = 18;
 
+constexpr const char* kNotOnSale = "Not on sale";
+
 std::string ButtonText(PayType payType) {
+  // Neither the host's text nor an older copy of the document may put a buy label on what isn't sold.
+  if (!CommerceRules::CanBeBought(payType)) return kNotOnSale;
   PayJsonData& offers = PayJsonData::Instance();
   if (!offers.GetIsJsonCtrlBt()) return PayData::Instance().GetPayBtName(payType);
 

@@ -55,7 +55,7 @@ DiscountGiftControllor::DiscountGiftControllor() : OfferPopup(kDiscountGift) {}
 
 void DiscountGiftControllor::Show() {
   OfferPopup::Show();
-  SetText("BuyButton/Label", GetLimitedOfferButtonText());
+  SetBuyLabel(GetLimitedOfferButtonText());
 }
 
 void DiscountGiftControllor::BuyOnClick() {
@@ -88,7 +88,7 @@ ZerandorFamilyControllor::ZerandorFamilyControllor() : OfferPopup(kRolePack) {}
 void ZerandorFamilyControllor::Show() {
   OfferPopup::Show();
   const bool isOwned = PlayerData::Instance().GetZeranBrotherState();
-  SetText("BuyButton/Label", isOwned ? "Owned" : GetRolePackButtonText());
+  SetBuyLabel(isOwned ? "Owned" : GetRolePackButtonText());
   SetTouchable("BuyButton", !isOwned);
   SetIcon("BuyButton", isOwned ? "button_grey" : "button_amber");
   PlaySound(SoundName::ZerandorXiongdi);
