@@ -1,15 +1,18 @@
 #include <regex>
 #include <set>
 
+#include "data/tools/file_tool.h"
 #include "lobby/heroes/character_detail_controllor.h"
 #include "lobby/heroes/zerandor_zhaohuan_controllor.h"
 #include "lobby/home/main_interface_controllor.h"
 #include "platform/core/enum_names.h"
+#include "platform/text/json_tree.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/text.h"
 #include "race/flow/car_manager.h"
 #include "race/flow/game_data.h"
 #include "shop/gifts/gift_package_controllor.h"
+#include "shop/offers/offer_document.h"
 #include "tests/play/shop_test.h"
 #include "tools/driver/samples.h"
 #include "ui/navigation/box_manager.h"
@@ -117,8 +120,52 @@ bool Names(const std::vector<std::string>& texts, int number) {
   return std::ranges::any_of(texts, [&](const std::string& text) { return std::regex_search(text, whole); });
 }
 
+/// A text of one offer, or of each offer that has the text of now, as an earlier version shipped it.
+struct EarlierText {
+  const char* offer;
+  const char* field;
+  const char* now;
+  const char* then;
+};
+
+constexpr EarlierText kStaminaAlsoComesBack{"PowerGift", "HintText1", nullptr,
+                                            "Stamina also comes back by itself: 1 every 5 minutes"};
+constexpr EarlierText kOrWait{"PowerGift", "HintText1", nullptr, "Or wait: 1 comes back every 5 minutes"};
+constexpr EarlierText kOnceOnly{"DiscountGift", "HintText1", nullptr, "Once only, for $ diamonds"};
+constexpr EarlierText kPricedInDollars[] = {
+    {nullptr, "ButtonText", "Not on sale", "$￥"},
+    {nullptr, "HintText1", "Only diamond packs are sold for money.\nLook for them in the Shop!",
+     "One payment of $ USD"},
+    {"MonthCardGift", "HintText1", nullptr, "$ USD a month"},
+};
+
+/// The shipped documents as they are and in each earlier shape, older and older, as a device may have stored them.
+const std::vector<EarlierText> kEarlierTexts[] = {
+    {},
+    {kOrWait, kOnceOnly},
+    {kOrWait, kOnceOnly, kPricedInDollars[0], kPricedInDollars[1], kPricedInDollars[2]},
+    {kStaminaAlsoComesBack, kOnceOnly, kPricedInDollars[0], kPricedInDollars[1], kPricedInDollars[2]},
+};
+
+/// The edition's document in the shape that it had `age` versions ago.
+Json EarlierCopy(PayVersionItemType edition, std::size_t age) {
+  Json document = ScriptsData::OfferDocument::Shipped(edition);
+  for (const EarlierText& text : kEarlierTexts[age]) {
+    for (auto& [name, offer] : document.EditMembers()) {
+      const bool isMeant = text.offer ? name == text.offer : offer.IsObject() && offer[text.field] == Json(text.now);
+      if (isMeant) offer.Set(text.field, std::string(text.then));
+    }
+  }
+  return document;
+}
+
 class Prices : public ShopTest {
  protected:
+  /// Leaves the copy of an edition's document that a device which ran an older version keeps.
+  static void StoreCopy(PayVersionItemType edition, std::size_t age) {
+    FileTool::createORwriteFile(EnumName(edition), JsonTree::Write(EarlierCopy(edition, age)));
+  }
+
   void SetEdition(PayVersionItemType edition) {
     driver->SendHostMessage("SetPayVersionType", std::to_string(static_cast<int>(edition)));
   }
@@ -186,29 +233,35 @@ class Prices : public ShopTest {
   std::set<std::string> unsold;
 };
 
-TEST_F(Prices, EveryBoxNamesThePriceThatItTakesInEveryEdition) {
-  EnterLobby(R"({"Item":{"Coin":5000000},"CurrentChallengeLevel":12})");
-  GiveJewels(2'000'000);
-  for (const auto& edition : EnumMembers<PayVersionItemType>()) {
-    SetEdition(edition.value);
-    // The host may name the buttons in every edition but one.
-    for (const char* buttonText : {"0", "Buy now"}) {
-      driver->SendHostMessage("SetPayButtonText", buttonText);
-      Patch(kHeroes);
-      for (const Purchase& purchase : kLobbyPurchases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", edition.name, buttonText, purchase.name));
-        PayNamedPrices(purchase, edition.name);
-        ReturnToLobby();
+TEST_F(Prices, EveryBoxNamesThePriceThatItTakesInEveryEditionAndFromEveryStoredCopy) {
+  EnterLobby(R"({"CurrentChallengeLevel":12})");
+  for (std::size_t age = 0; age < std::size(kEarlierTexts); ++age) {
+    // Enough of both for every copy, in an edition that shows the wallet as it is.
+    SetEdition(LiBaoBai);
+    Patch(R"({"Item":{"Coin":5000000}})");
+    GiveJewels(2'000'000);
+    for (const auto& edition : EnumMembers<PayVersionItemType>()) {
+      StoreCopy(edition.value, age);
+      SetEdition(edition.value);
+      // The host may name the buttons in every edition but one.
+      for (const char* buttonText : {"0", "Buy now"}) {
+        driver->SendHostMessage("SetPayButtonText", buttonText);
+        Patch(kHeroes);
+        for (const Purchase& purchase : kLobbyPurchases) {
+          SCOPED_TRACE(fmt::format("copy {} {} {} {}", age, edition.name, buttonText, purchase.name));
+          PayNamedPrices(purchase, edition.name);
+          ReturnToLobby();
+        }
       }
+      Patch(R"({"Item":{"SpeedUp":0,"FlyBomb":0,"ProtectShield":0},"FreeRebornTimes":100})");
+      StartRace(kRaceLevel);
+      for (const Purchase& purchase : kRacePurchases) {
+        SCOPED_TRACE(fmt::format("copy {} {} {}", age, edition.name, purchase.name));
+        PayNamedPrices(purchase, edition.name);
+        CloseOffer();
+      }
+      LeaveRace();
     }
-    Patch(R"({"Item":{"SpeedUp":0,"FlyBomb":0,"ProtectShield":0},"FreeRebornTimes":100})");
-    StartRace(kRaceLevel);
-    for (const Purchase& purchase : kRacePurchases) {
-      SCOPED_TRACE(fmt::format("{} {}", edition.name, purchase.name));
-      PayNamedPrices(purchase, edition.name);
-      CloseOffer();
-    }
-    LeaveRace();
   }
   std::set<std::string> grey;
   for (const auto& edition : EnumMembers<PayVersionItemType>()) {

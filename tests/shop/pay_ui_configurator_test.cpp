@@ -68,6 +68,27 @@ TEST_F(OfferFiller, AnOfferThatIsntSoldWearsNoBuyLabelWhateverTheHostOrTheDocume
   }
 }
 
+TEST_F(OfferFiller, AnOfferPaidWithCoinsOrDiamondsNamesItsPriceWhereNoStoredTextDoes) {
+  PlatformSetting& host = PlatformSetting::GetOrCreate();
+  host.payVersionType = PayVersionItemType::LiBaoBai;
+  host.payButtonText = "Buy now";
+  Text& hint = Label();
+  const std::tuple<const char*, bool, const char*, const char*> cases[] = {
+      {"2*3000", true, "Trade now", "Costs 3000 diamonds. Trade now"},
+      {"1*3000", true, "Trade now", "Costs 3000 coins. Trade now"},
+      {"2*3000", false, "Trade now", "Costs 3000 diamonds"},
+      {"2*3000", true, "Only $ today", "Only 3000 today"},
+  };
+  for (const auto& [cost, isHintShown, storedHint, shown] : cases) {
+    offers.SetProperty(PayType::CoinGift, "PropsCost", cost);
+    offers.SetProperty(PayType::CoinGift, "HintText1Active", isHintShown);
+    offers.SetProperty(PayType::CoinGift, "HintText1", storedHint);
+    PayUIConfigurator::PayUIConfig(PayType::CoinGift, {.Hint1 = &hint});
+    EXPECT_EQ(hint.text, shown);
+    EXPECT_TRUE(hint.IsActive());
+  }
+}
+
 TEST_F(OfferFiller, HintsCarryThePriceAndSomeOffersHideTheirDescription) {
   Text& hint = Label();
   Text& description = Label();
