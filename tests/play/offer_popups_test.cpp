@@ -168,7 +168,9 @@ TEST_F(OfferPopups, TheTapGameRunsOutUnlessElevenTapsHoldItAndIsWonByTheSeventyS
   EnterLobby(R"({"Item":{"Coin":0}})");
   Open(CommonGift);
   TapGift(10);
-  EXPECT_TRUE(Shows("2.99usd Champion Pack And open a lot of game packs"));
+  // No edition sells the gift's pack for money, so no price line names it.
+  EXPECT_TRUE(Shows("Once more"));
+  EXPECT_FALSE(Shows("usd") || Shows("Champion Pack"));
   Wait(10);
   EXPECT_EQ(CurrentModule(), MainInterface);
 
@@ -187,6 +189,12 @@ TEST_F(OfferPopups, TheTapGameRunsOutUnlessElevenTapsHoldItAndIsWonByTheSeventyS
   driver->Tap(take);
   EXPECT_EQ(Count(ItemType::Coin), 1500);
   EXPECT_THAT(driver->Urls(), testing::IsEmpty());
+
+  // A pack that is sold keeps its line.
+  Patch(R"({"CommonGift":{"GiftType":"JewelGift","IsBuy":false}})");
+  Open(CommonGift);
+  TapGift(10);
+  EXPECT_TRUE(Shows("5.99usdDiamond PackAnd open a lot of game packs"));
 }
 
 TEST_F(OfferPopups, EachScreenOpensItsFirstDueGift) {
