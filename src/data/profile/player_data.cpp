@@ -86,8 +86,10 @@ void PlayerData::SetItemNum(ItemType type, int count) {
   const std::string_view name = EnumName(type);
   if (name.empty()) return Log::Error("Error Type : {}", static_cast<int>(type));
 
-  Write({"Item", name}, NeedsTopUp(type, count) ? kTopUpCount : count);
-  if (const auto* event = ChangeEventOf(type)) event->Raise(count);
+  // Every display hears the count that is kept, topped up or not.
+  const int kept = NeedsTopUp(type, count) ? kTopUpCount : count;
+  Write({"Item", name}, kept);
+  if (const auto* event = ChangeEventOf(type)) event->Raise(kept);
   const bool changesOften = IsCurrency(type) || type == ItemType::Strength;
   PersistDataChange(!changesOften);
 }
