@@ -1,8 +1,10 @@
 #include "shop/offer_box.h"
 
 #include "platform/text/strings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/text.h"
+#include "shop/offers/commerce_rules.h"
 #include "shop/offers/pay_json_data.h"
 #include "shop/offers/pay_ui_configurator.h"
 #include "ui/icons/data_sprite.h"
@@ -12,6 +14,8 @@ namespace Marbeck::ScriptsUIScene {
 
 void OfferBox::Show() {
   isOpen_ = true;
+  // Until the offer is filled in, as the box may have shown another one before.
+  isSold_ = true;
   PopupBox::Show();
 }
 
@@ -43,6 +47,18 @@ void OfferBox::FillOffer(PayType offer) {
                                              .GetBt = &Part<Text>(buyButton_ + "/Label"),
                                              .btArea = &Part<TouchArea>(buyButton_)};
   PayUIConfigurator::PayUIConfig(offer, elements, [this](bool state) { SetCancelBt(state); });
+  ShowWhetherSold(CommerceRules::CanBeBought(offer));
+}
+
+void OfferBox::SetBuyLabel(std::string_view text) const {
+  if (isSold_) SetText(buyButton_ + "/Label", std::string(text));
+}
+
+// An offer that isn't sold keeps its box, to show what it holds, but its button is grey and takes no tap.
+void OfferBox::ShowWhetherSold(bool isSold) {
+  isSold_ = isSold;
+  Part<Button>(buyButton_).SetInteractable(isSold);
+  if (!isSold) SetBuyEffectShown(false);
 }
 
 void OfferBox::ListItems(PayType offer) {
@@ -79,7 +95,7 @@ void OfferBox::HideBuyEffectForReview() {
 }
 
 void OfferBox::SetBuyEffectShown(bool shown) {
-  SetShown(buyButton_ + "/UI_libao01_hg", shown);
+  SetShown(buyButton_ + "/UI_libao01_hg", shown && isSold_);
 }
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -41,6 +41,8 @@ class OfferBox : public PopupBox {
 
   /// Fills the hints, the descriptions and the buttons from the offer configuration.
   void FillOffer(PayType offer);
+  /// Names the price on the buy button, unless the offer filled in isn't sold.
+  void SetBuyLabel(std::string_view text) const;
   /// Shows the offer's title and its items, with coins and diamonds as piles.
   void ListItems(PayType offer);
   /// Fills one slot for each icon and hides the others.
@@ -53,9 +55,12 @@ class OfferBox : public PopupBox {
   std::function<void()> NoAnswerNotice();
 
  private:
+  void ShowWhetherSold(bool isSold);
+
   std::optional<OfferButtons> buttons_;
   std::string buyButton_;
   bool isOpen_ = false;
+  bool isSold_ = true;
 };
 
 }  // namespace Marbeck::ScriptsUIScene

@@ -82,7 +82,7 @@ TEST_F(Profile, TelvossTopsUpLowCurrencies) {
   profile.SetItemNum(ItemType::Coin, 9999);
   profile.SetItemNum(ItemType::Jewel, 10000);
   profile.SetItemNum(ItemType::Strength, 1);
-  EXPECT_EQ(calls.front(), "coins 9999");
+  EXPECT_EQ(calls.front(), "coins 9999999") << "the count that is kept, which every display shows";
   EXPECT_EQ(profile.GetItemNum(ItemType::Coin), 9999999);
   EXPECT_EQ(profile.GetItemNum(ItemType::Jewel), 10000);
   EXPECT_EQ(profile.GetItemNum(ItemType::Strength), 1);

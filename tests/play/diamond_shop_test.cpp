@@ -200,7 +200,8 @@ TEST_F(DiamondShop, OnlyAGiftThatWaitsForItsCheckoutComesBackWithThePlayer) {
   EnterLobby();
   for (const bool wasClosed : {true, false}) {
     GiftPackageControllor::Instance()->Show(PayType::MirtaneGift);
-    Tap("BuyButton");
+    // No edition sells this gift for money, so its button is grey; the press stands in for a gift that is sold.
+    GiftPackageControllor::Instance()->BuyOnClick();
     wasClosed ? Tap("CloseButton") : GiftPackageControllor::Instance()->Hide();
     Until(MainInterface);
     VelmoraPaymentWebView::ExternalBrowserReturned().Raise();

@@ -117,5 +117,23 @@ TEST_F(HeroModelsTest, WheelsAndTheGantrysLitBannerStandStillInAPause) {
   EXPECT_NE(offset, scroll);
 }
 
+TEST_F(HeroModelsTest, TheGantrysWordsStandStillWhileItsChequersRun) {
+  EnterRace();
+  Wait(3);
+  // A word that scrolled would be cut by the banner's edge for much of each turn.
+  std::vector<std::string> words;
+  for (const Model* model : Scene::FindComponents<Model>()) {
+    const std::string& texture = model->material.texture;
+    if (texture != "gantry_banner" && texture != "finish_banner") continue;
+    words.push_back(texture);
+    EXPECT_FALSE(model->Get<TextureAnim>()) << texture;
+    EXPECT_EQ(model->material.textureOffset, Vec2(0)) << texture;
+  }
+  EXPECT_THAT(words, testing::UnorderedElementsAre("gantry_banner", "finish_banner"));
+  for (const TextureAnim* scroll : Scene::FindComponents<TextureAnim>()) {
+    EXPECT_NE(scroll->Get<Model>()->material.textureOffset, Vec2(0));
+  }
+}
+
 }  // namespace
 }  // namespace Marbeck

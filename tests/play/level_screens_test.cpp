@@ -5,6 +5,7 @@
 #include "platform/core/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
+#include "race/flow/car_manager.h"
 #include "race/flow/game_controller.h"
 #include "race/flow/game_data.h"
 #include "shop/gifts/auto_gift_checker.h"
@@ -204,6 +205,52 @@ TEST_F(LevelScreensPlay, TheHeroLentForATestDriveGoesBackAsItsRaceIsLeft) {
     OpenLevel(5);
     EXPECT_TRUE(CanTap("StartButton"));
     ReturnToLobby();
+  }
+}
+
+TEST_F(LevelScreensPlay, WhatIsBoughtDuringATestDriveIsKeptAsTheOwnHeroComesBack) {
+  struct Case {
+    const char* owned;
+    int selected;
+    int shownIndex;
+    bool upgradesDuringTheRace;
+    int heroAfterwards;
+  };
+  EnterLobby(R"({"CurrentChallengeLevel":7,"EachLevelFailCount":"0|0|0|0|0|0|3","Item":{"Coin":100000}})");
+  for (const auto& [owned, selected, shownIndex, upgrades, heroAfterwards] :
+       {Case{"101|503", 503, 4, true, 504}, Case{"110|505", 110, 0, false, 110}}) {
+    SCOPED_TRACE(owned);
+    Patch(fmt::format(R"({{"ModelState":"{}","SelectedModel":{},"LevelCount":"0|0|0|0|0|0|1"}})", owned, selected));
+    OpenMap();
+    LevelInfoControllor::Instance()->SetModelIndex(shownIndex);
+    Tap("LevelItem7");
+    Reach(LevelInfo);
+    Tap("StartButton");
+    ASSERT_EQ(Player().GetSelectedModel(), 505);
+    Until(GamePlayerUI);
+    Wait(2);
+    CarManager::Instance()->totalUseTime = CarManager::Instance()->playerUseTime;
+    Until(GameReborn);
+    // The lent hero goes back, so no upgrade of it is there to afford.
+    EXPECT_FALSE(BoxManager::Current()->BoxOf(GameReborn)->Part("goTips").ActiveSelf());
+    if (upgrades) {
+      Tap("UpgradeButton");
+      Until(CharacterDetail);
+      Tap("BuyButton");
+      ASSERT_TRUE(driver->WaitUntil([] { return Player().GetModelState()[1] == 504; }, kPatienceSeconds));
+      driver->Back();
+      Until(GameReborn);
+    }
+    Tap("CancelButton");
+    Until(GameEndingScore);
+    Tap("RestartButton");
+    Until(GamePlayerUI);
+    EXPECT_EQ(GameData::Instance()->selectedModelId, heroAfterwards);
+    Tap("PauseButton");
+    Tap("BackButton");
+    ReturnToLobby();
+    EXPECT_EQ(Player().GetSelectedModel(), heroAfterwards);
+    EXPECT_FALSE(Player().GetSelectModelIsTestDrive());
   }
 }
 

@@ -158,6 +158,17 @@ TEST_F(LobbyScreen, BadgesHideAtZeroAndTheWheelsStopsAt99) {
   EXPECT_FALSE(Lobby().Part("TurnplateCountText").ActiveInHierarchy());
 }
 
+TEST_F(LobbyScreen, TelvossShowsOneDiamondCountOnEveryDisplay) {
+  driver->SendHostMessage("SetPayVersionType", std::to_string(static_cast<int>(PayVersionItemType::Telvoss)));
+  EnterLobby(R"({"PayVersionType":"Telvoss"})");
+  // What the wallet's answer to a spend writes, which the edition tops up again.
+  Player().SetItemNum(ItemType::Jewel, 250);
+  Wait(2);
+  EXPECT_EQ(Count(ItemType::Jewel), 9'999'999);
+  EXPECT_THAT(driver->Texts(), testing::Contains("9999999"));
+  EXPECT_THAT(driver->Texts(), testing::Not(testing::Contains("250")));
+}
+
 TEST_F(LobbyScreen, LastMonthsCardRenewsOrEnds) {
   EnterLobby();
   PlatformSetting::GetOrCreate().platformType = PlatformItemType::LianTong;

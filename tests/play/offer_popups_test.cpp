@@ -1,5 +1,6 @@
 #include "platform/core/enum_names.h"
 #include "platform/text/date_time.h"
+#include "platform/ui/text.h"
 #include "shop/gifts/auto_gift_checker.h"
 #include "shop/offers/pay_json_data.h"
 #include "tests/play/shop_test.h"
@@ -19,6 +20,15 @@ class OfferPopups : public ShopTest {
     driver->SendHostMessage("SetPayVersionType", std::to_string(static_cast<int>(edition)));
   }
 
+  /// Whether a tap changes what the player sees: the box, its texts or the browser.
+  bool TapChangesWhatIsSeen(std::string_view button) {
+    const auto seen = [this] { return std::tuple(CurrentModule(), driver->Texts(), driver->Urls()); };
+    const auto before = seen();
+    Tap(button);
+    Wait(1);
+    return seen() != before;
+  }
+
   void TapGift(int times) {
     const Vec2 button = *Driver::Locate("TapButton");
     for (int i = 0; i < times; ++i) driver->Tap(button);
@@ -30,16 +40,26 @@ TEST_F(OfferPopups, EveryOfferOpensAndClosesInEveryEditionAndMoneyAloneGrantsNot
   for (const auto& edition : EnumMembers<PayVersionItemType>()) {
     SetEdition(edition.value);
     const std::vector<int> before = Balances();
-    for (const auto module : {ThreeStar, FourStar, PassGift, NewPlayerGift, DoubleCoin, RemoveAds, MonthCardGift,
-                              DiscountGift, ZerandorFamily, GiftPackage}) {
-      SCOPED_TRACE(fmt::format("{} {}", edition.name, EnumName(module)));
-      Open(module);
-      const bool shines =
-          module != DoubleCoin && (edition.value != PayVersionItemType::ShenHe || module == MonthCardGift);
-      EXPECT_EQ(PartOfBox("UI_libao01_hg").ActiveSelf(), shines);
-      if (module != DiscountGift && module != ZerandorFamily) Tap("BuyButton");
-      Tap("CancelButton");
-      EXPECT_EQ(CurrentModule(), MainInterface);
+    for (const char* buttonText : {"0", "Buy now"}) {
+      driver->SendHostMessage("SetPayButtonText", buttonText);
+      for (const auto module : {ThreeStar, FourStar, PassGift, NewPlayerGift, DoubleCoin, RemoveAds, MonthCardGift,
+                                DiscountGift, ZerandorFamily, GiftPackage}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", edition.name, buttonText, EnumName(module)));
+        Open(module);
+        // What isn't sold is shown, with a grey button that names no price and takes no tap.
+        const bool isSold = CanTap("BuyButton");
+        EXPECT_EQ(PartOfBox("BuyButton/Label").Get<Text>()->text == "Not on sale", !isSold);
+        const bool shines =
+            isSold && module != DoubleCoin && (edition.value != PayVersionItemType::ShenHe || module == MonthCardGift);
+        EXPECT_EQ(PartOfBox("UI_libao01_hg").ActiveSelf(), shines);
+        if (isSold) {
+          EXPECT_TRUE(TapChangesWhatIsSeen("BuyButton"));
+          ReturnToLobby();
+          continue;
+        }
+        Tap("CancelButton");
+        EXPECT_EQ(CurrentModule(), MainInterface);
+      }
     }
     EXPECT_EQ(Balances(), before);
   }
@@ -148,7 +168,9 @@ TEST_F(OfferPopups, TheTapGameRunsOutUnlessElevenTapsHoldItAndIsWonByTheSeventyS
   EnterLobby(R"({"Item":{"Coin":0}})");
   Open(CommonGift);
   TapGift(10);
-  EXPECT_TRUE(Shows("2.99usd Champion Pack And open a lot of game packs"));
+  // No edition sells the gift's pack for money, so no price line names it.
+  EXPECT_TRUE(Shows("Once more"));
+  EXPECT_FALSE(Shows("usd") || Shows("Champion Pack"));
   Wait(10);
   EXPECT_EQ(CurrentModule(), MainInterface);
 
@@ -167,6 +189,12 @@ TEST_F(OfferPopups, TheTapGameRunsOutUnlessElevenTapsHoldItAndIsWonByTheSeventyS
   driver->Tap(take);
   EXPECT_EQ(Count(ItemType::Coin), 1500);
   EXPECT_THAT(driver->Urls(), testing::IsEmpty());
+
+  // A pack that is sold keeps its line.
+  Patch(R"({"CommonGift":{"GiftType":"JewelGift","IsBuy":false}})");
+  Open(CommonGift);
+  TapGift(10);
+  EXPECT_TRUE(Shows("5.99usdDiamond PackAnd open a lot of game packs"));
 }
 
 TEST_F(OfferPopups, EachScreenOpensItsFirstDueGift) {

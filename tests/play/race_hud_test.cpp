@@ -7,6 +7,7 @@
 #include "race/flow/game_controller.h"
 #include "race/presenters/race_boxes.h"
 #include "race_ui/hud/game_player_ui_controllor.h"
+#include "shop/offers/pay_json_data.h"
 #include "tests/play/race_play_test.h"
 #include "tools/driver/samples.h"
 #include "ui/shell/platform_setting.h"
@@ -133,14 +134,12 @@ TEST_F(Hud, AnItemCoolsDownOnlyWhileTheRaceRuns) {
 
 TEST_F(Hud, AMissingItemIsBoughtOrOffered) {
   Start(kRankLevel, R"({"Item": {"SpeedUp": 0, "ProtectShield": 0}})");
-  for (const auto& [button, offer] : {std::pair{"SpeedUpButton", GiftPackage}, {"ShieldButton", ProtectShield}}) {
-    Tap(button);
-    Until(offer);
-    EXPECT_TRUE(Data().IsPause);
-    Tap("CloseButton");
-    Until(GamePlayerUI);
-    EXPECT_FALSE(Data().IsPause);
-  }
+  Tap("SpeedUpButton");
+  Until(GiftPackage);
+  EXPECT_TRUE(Data().IsPause);
+  Tap("CloseButton");
+  Until(GamePlayerUI);
+  EXPECT_FALSE(Data().IsPause);
   EXPECT_FALSE(Props().isSpeedUp || Props().isShield);
 
   GiveJewels(70);
@@ -162,6 +161,8 @@ TEST_F(Hud, ASecondItemBoughtWhileTheFirstWaitsForTheWalletIsBoughtToo) {
 TEST_F(Hud, TelvossSellsSingleShieldsAndOnePaidForTooLateComesBack) {
   Start(kRankLevel, R"({"Item": {"ProtectShield": 0}})");
   PlatformSetting::Instance()->payVersionType = PayVersionItemType::Telvoss;
+  // Only here does the edition change under a running race; the button looks again as its count is shown again.
+  Player().SetItemNum(ItemType::ProtectShield, 0);
   GiveJewels(20000);  // more than the edition tops up
   Tap("ShieldButton");
   EXPECT_TRUE(driver->WaitUntil([] { return Props().isShield; }, kPatienceSeconds));
@@ -175,6 +176,36 @@ TEST_F(Hud, TelvossSellsSingleShieldsAndOnePaidForTooLateComesBack) {
   EXPECT_TRUE(driver->WaitUntil([jewels] { return Count(ItemType::Jewel) == jewels; }, kPatienceSeconds))
       << "its diamonds come back";
   EXPECT_EQ(Data().itemUseCount, 1);
+}
+
+TEST_F(Hud, NoButtonOpensAnOfferThatIsSwitchedOffOrAPackThatIsntSold) {
+  EnterLobby(R"({"CurrentChallengeLevel": 12})");
+  for (const auto& edition : EnumMembers<PayVersionItemType>()) {
+    SCOPED_TRACE(edition.name);
+    driver->SendHostMessage("SetPayVersionType", std::to_string(static_cast<int>(edition.value)));
+    driver->SendHostMessage("SetPayButtonText", "Buy now");
+    Patch(R"({"Item": {"ProtectShield": 0}})");
+    StartQuietRace(kRankLevel);
+    // The pit-stop pack is shown where it is on offer, but no edition sells it for money.
+    EXPECT_EQ(CanTap("GiftButton"), PayJsonData::Instance().GetIsActivedState(PayType::InnerGameGift));
+    if (CanTap("GiftButton")) {
+      Tap("GiftButton");
+      Until(LevelGift);
+      EXPECT_FALSE(CanTap("BuyButton"));
+      EXPECT_TRUE(Shows("Not on sale"));
+      Tap("CloseButton");
+      Until(GamePlayerUI);
+    }
+    // An empty shield button that would open the unsold pack is grey and still.
+    const bool sellsSingleShields = edition.value == PayVersionItemType::Telvoss;
+    EXPECT_EQ(CanTap("ShieldButton"), sellsSingleShields);
+    const auto* hud = GamePlayerUIControllor::Instance();
+    EXPECT_FALSE(hud->Part("ShieldButton/ProtectShieldParticle").ActiveSelf());
+    EXPECT_TRUE(Shows("X0") || sellsSingleShields);
+    Tap("PauseButton");
+    Tap("BackButton");
+    ReturnToLobby();
+  }
 }
 
 TEST_F(Hud, APauseEndsWithACountdown) {
@@ -235,8 +266,8 @@ TEST_F(Hud, TheAlarmOfTheLastSecondsStopsWithTheCountdownOrTheRace) {
 }
 
 TEST_F(Hud, TheAlarmHoldsWhileAnOfferStopsTheRace) {
-  Start(kEndless, R"({"Item": {"SpeedUp": 0, "ProtectShield": 0}})");
-  for (const auto& [button, offer] : {std::pair{"SpeedUpButton", GiftPackage}, {"ShieldButton", ProtectShield}}) {
+  Start(kEndless, R"({"Item": {"SpeedUp": 0}})");
+  for (const auto& [button, offer] : {std::pair{"SpeedUpButton", GiftPackage}, {"GiftButton", LevelGift}}) {
     LeaveSeconds(9.5f);
     Wait(1);
     ASSERT_TRUE(IsAlarmSounding());

@@ -2,7 +2,9 @@
 #include "data/tables/level_data.h"
 #include "data/tools/des_code.h"
 #include "data/tools/file_tool.h"
+#include "platform/core/enum_names.h"
 #include "shop/offers/commerce_rules.h"
+#include "shop/offers/offer_document.h"
 #include "shop/offers/offered_level_gifts.h"
 #include "shop/offers/pay_data.h"
 #include "shop/offers/pay_json_data.h"
@@ -72,6 +74,21 @@ TEST_F(OfferConfiguration, OldDiamondPricesAndTextsAreMigratedOnce) {
   EXPECT_EQ(DesCode::ReadFile("LiBaoBai"), migrated);
   LoadLocalCopy(migrated);
   EXPECT_EQ(FileTool::ReadFile("LiBaoBai", true), migrated);
+}
+
+TEST_F(OfferConfiguration, HintsThatOlderVersionsStoredReadAsTheyShipNow) {
+  const std::pair<PayType, const char*> olderHints[] = {
+      {PayType::PowerGift, "Stamina also comes back by itself: 1 every 5 minutes"},
+      {PayType::NewPlayerGift, "One payment of $ USD"},
+      {PayType::SheildGift, "One payment of $ USD"},
+      {PayType::MonthCardGift, "$ USD a month"},
+  };
+  const Json shipped = ScriptsData::OfferDocument::Shipped(PayVersionItemType::LiBaoBai);
+  for (const auto& [offer, hint] : olderHints) {
+    const std::string name(EnumName(offer));
+    LoadLocalCopy(fmt::format(R"({{"{}":{{"HintText1":"{}"}}}})", name, hint));
+    EXPECT_EQ(Json(offers.GetHintText1(offer)), shipped[name]["HintText1"]) << name;
+  }
 }
 
 TEST_F(OfferConfiguration, AnUpdatePatchesKnownKeysAndWaitsForTheNextLoad) {

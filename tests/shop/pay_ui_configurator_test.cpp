@@ -1,5 +1,6 @@
 #include "shop/offers/pay_ui_configurator.h"
 
+#include "platform/core/enum_names.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/text.h"
 #include "shop/offers/pay_data.h"
@@ -48,6 +49,44 @@ TEST_F(OfferFiller, TheButtonsTextComesFromTheHostTheOfferOrThePayTable) {
   EXPECT_EQ(ButtonText(), "3000 or $");
   offers.SetIsJsonCtrlBt(false);
   EXPECT_EQ(ButtonText(), PayData::Instance().GetPayBtName(PayType::CoinGift));
+}
+
+TEST_F(OfferFiller, AnOfferThatIsntSoldWearsNoBuyLabelWhateverTheHostOrTheDocumentSays) {
+  PlatformSetting& host = PlatformSetting::GetOrCreate();
+  host.payVersionType = PayVersionItemType::LiBaoBai;
+  offers.SetProperty(PayType::NewPlayerGift, "ButtonText", "$￥");
+  offers.SetProperty(PayType::DiscountGift, "Active", false);
+  for (const bool isDecidedByTheDocument : {true, false}) {
+    offers.SetIsJsonCtrlBt(isDecidedByTheDocument);
+    for (const char* hostText : {"0", "Buy now"}) {
+      host.payButtonText = hostText;
+      for (const PayType offer : {PayType::NewPlayerGift, PayType::DiscountGift}) {
+        PayUIConfigurator::PayUIConfig(offer, {.GetBt = &button});
+        EXPECT_EQ(button.text, "Not on sale") << hostText << " " << EnumName(offer);
+      }
+    }
+  }
+}
+
+TEST_F(OfferFiller, AnOfferPaidWithCoinsOrDiamondsNamesItsPriceWhereNoStoredTextDoes) {
+  PlatformSetting& host = PlatformSetting::GetOrCreate();
+  host.payVersionType = PayVersionItemType::LiBaoBai;
+  host.payButtonText = "Buy now";
+  Text& hint = Label();
+  const std::tuple<const char*, bool, const char*, const char*> cases[] = {
+      {"2*3000", true, "Trade now", "Costs 3000 diamonds. Trade now"},
+      {"1*3000", true, "Trade now", "Costs 3000 coins. Trade now"},
+      {"2*3000", false, "Trade now", "Costs 3000 diamonds"},
+      {"2*3000", true, "Only $ today", "Only 3000 today"},
+  };
+  for (const auto& [cost, isHintShown, storedHint, shown] : cases) {
+    offers.SetProperty(PayType::CoinGift, "PropsCost", cost);
+    offers.SetProperty(PayType::CoinGift, "HintText1Active", isHintShown);
+    offers.SetProperty(PayType::CoinGift, "HintText1", storedHint);
+    PayUIConfigurator::PayUIConfig(PayType::CoinGift, {.Hint1 = &hint});
+    EXPECT_EQ(hint.text, shown);
+    EXPECT_TRUE(hint.IsActive());
+  }
 }
 
 TEST_F(OfferFiller, HintsCarryThePriceAndSomeOffersHideTheirDescription) {

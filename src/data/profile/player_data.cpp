@@ -86,8 +86,10 @@ void PlayerData::SetItemNum(ItemType type, int count) {
   const std::string_view name = EnumName(type);
   if (name.empty()) return Log::Error("Error Type : {}", static_cast<int>(type));
 
-  Write({"Item", name}, NeedsTopUp(type, count) ? kTopUpCount : count);
-  if (const auto* event = ChangeEventOf(type)) event->Raise(count);
+  // Every display hears the count that is kept, topped up or not.
+  const int kept = NeedsTopUp(type, count) ? kTopUpCount : count;
+  Write({"Item", name}, kept);
+  if (const auto* event = ChangeEventOf(type)) event->Raise(kept);
   const bool changesOften = IsCurrency(type) || type == ItemType::Strength;
   PersistDataChange(!changesOften);
 }
@@ -148,8 +150,15 @@ bool PlayerData::SelectOwnModelAgain() {
   if (own == 0) return false;
   SetOwnModelWhileLent(0);
   SetSelectModelIsTestDrive(false);
-  Write("SelectedModel", own);
+  Write("SelectedModel", OwnedModelOfType(own));
   return true;
+}
+
+// A hero bought or upgraded during the race replaced the remembered one in the owned list.
+int PlayerData::OwnedModelOfType(int modelId) {
+  const auto owned = GetModelState();
+  const auto same = std::ranges::find(owned, IDTool::GetModelType(modelId), IDTool::GetModelType);
+  return same != owned.end() ? *same : modelId;
 }
 
 void PlayerData::SetModelState(const std::vector<int>& modelIds) {

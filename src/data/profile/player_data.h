@@ -65,7 +65,8 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
   /// with the selection, so that a race left by quitting the app gives the hero back too.
   int GetOwnModelWhileLent() { return ReadInt("OwnModelWhileLent"); }
   void SetOwnModelWhileLent(int modelId) { Write("OwnModelWhileLent", modelId); }
-  /// Selects the player's own hero again in place of a lent one; nothing when none is lent.
+  bool IsSelectedModelLent() { return GetOwnModelWhileLent() != 0; }
+  /// Selects the player's own hero again, as it is then, in place of a lent one; nothing when none is lent.
   void GiveBackLentModel();
 
   // From here on a setter changes memory only, unless it says otherwise; the caller saves.
@@ -327,6 +328,8 @@ class PlayerData : public ProfileStore, public SingletonBase<PlayerData> {
   PlayerDataChangeHandler<int>* ChangeEventOf(ItemType type);
   /// The same as `GiveBackLentModel`, in memory only; says whether a hero was lent.
   bool SelectOwnModelAgain();
+  /// The owned hero of the hero's type as it is now, or the hero itself when none of its type is owned.
+  int OwnedModelOfType(int modelId);
 
   int LevelEntry(ProfileKey list, int level);
   void SetLevelEntry(ProfileKey list, int level, int value);

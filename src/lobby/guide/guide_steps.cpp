@@ -9,7 +9,7 @@
 #include "lobby/heroes/character_detail_controllor.h"
 #include "lobby/home/main_interface_controllor.h"
 #include "lobby/levels/level_info_controllor.h"
-#include "ui/shell/platform_setting.h"
+#include "shop/offers/pay_json_data.h"
 
 namespace Marbeck::ScriptsUI {
 namespace {
@@ -107,7 +107,7 @@ void GamePlayerUIUseCurPropGuideBtnOnClick(Guide& guide) {
   Race().UsePropOnClick();
   guide.Hide(GamePlayerUIUseCurPropGuide);
   Race().ShowControl(HudControl::Pause);
-  if (!IsEdition(PayVersionItemType::Telvoss)) Race().ShowControl(HudControl::GiftBag);
+  if (PayJsonData::Instance().GetIsActivedState(PayType::InnerGameGift)) Race().ShowControl(HudControl::GiftBag);
   Race().ShowControl(HudControl::PickProp);
 }
 

@@ -64,7 +64,7 @@ void OneKeyToFullLevelControllor::Show() {
   SetText("NameText", ModelData::Instance().GetName(modelId));
   SetIcon("IconImage", ModelData::Instance().GetPlayerIcon(modelId));
   FillOffer(PayType::OneKey2FullLV);
-  SetText("BuyButton/Label", ShopCurrencyPresentation::GetFullUpgradeButtonText(fullUpgradeDiamondCost));
+  SetBuyLabel(ShopCurrencyPresentation::GetFullUpgradeButtonText(fullUpgradeDiamondCost));
   SetText("Title", PayJsonData::Instance().GetGiftTitle(PayType::OneKey2FullLV));
   HideBuyEffectForReview();
   Report(GiftEventType::Show);

@@ -208,11 +208,12 @@ void LevelInfoControllor::ChooseDriver() {
   PlayerData& profile = PlayerData::Instance();
   const bool isTestDrive = IsTestDriveDue(levelId) && kLentHeroIndex < modelCount();
   const int driver = isTestDrive ? kLentHeroId : ShownId();
-  // The tutorial shows its lent hero as if owned, so only the profile tells.
+  // The tutorial shows its lent hero as if owned, so only the profile tells. A test drive lends its hero even to a
+  // player who owns it, whose own hero is then the one shown.
   const std::vector<int> owned = profile.GetModelState();
   const auto isOwned = [&owned](int modelId) { return std::ranges::find(owned, modelId) != owned.end(); };
   int own = 0;
-  if (!isOwned(driver)) own = isOwned(ShownId()) ? ShownId() : profile.GetSelectedModel();
+  if (isTestDrive || !isOwned(driver)) own = isOwned(ShownId()) ? ShownId() : profile.GetSelectedModel();
   profile.SetOwnModelWhileLent(own);
   profile.SetSelectModelIsTestDrive(isTestDrive);
   profile.SetSelectedModel(driver);

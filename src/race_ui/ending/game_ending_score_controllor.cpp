@@ -33,8 +33,7 @@ bool IsDue(AutomaticGiftName gift) {
 // A hero lent for the race goes back as it is left, so there is nothing of the player's to upgrade.
 bool IsFullUpgradeOffered() {
   PlayerData& profile = PlayerData::Instance();
-  const bool isLent = profile.GetOwnModelWhileLent() != 0;
-  return profile.GetGameMode() == "Level" && !GameData::Instance()->IsWin && !isLent &&
+  return profile.GetGameMode() == "Level" && !GameData::Instance()->IsWin && !profile.IsSelectedModelLent() &&
          PayJsonData::Instance().GetIsActivedState(PayType::OneKey2FullLV) &&
          IDTool::GetModelLevel(profile.GetSelectedModel()) <= AutoGiftChecker::MaxModelLevelOpenOneKeyToFull() &&
          !PlatformSetting::GetOrCreate().IsReviewEdition();

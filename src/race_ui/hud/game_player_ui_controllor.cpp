@@ -14,6 +14,7 @@
 #include "race_ui/hud/ui_item_data.h"
 #include "race_ui/offers/level_gift_controllor.h"
 #include "shop/offer_events.h"
+#include "shop/offers/pay_json_data.h"
 #include "ui/icons/data_sprite.h"
 #include "ui/models/animator_manager.h"
 #include "ui/navigation/box_manager.h"
@@ -110,6 +111,8 @@ void GamePlayerUIControllor::Show() {
   leftBtnGO->SetActive(true);
   rightBtnGO->SetActive(true);
   HideUntaughtControls();
+  // The gift button sells the pit-stop pack, which an edition may switch off.
+  if (!PayJsonData::Instance().GetIsActivedState(PayType::InnerGameGift)) giftBagGO->SetActive(false);
 }
 
 void GamePlayerUIControllor::Back() {

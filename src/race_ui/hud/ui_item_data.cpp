@@ -7,12 +7,14 @@
 #include "platform/core/fields.h"
 #include "platform/core/time.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "race/cars/player_car_control.h"
 #include "race/flow/game_data.h"
 #include "race/flow/race_time.h"
 #include "race/items/create_prop_manager.h"
 #include "race/props/prop_control.h"
+#include "shop/offers/commerce_rules.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/platform_setting.h"
 
@@ -95,6 +97,7 @@ void UIItemData::Press() {
   PlayerData& profile = PlayerData::Instance();
   const bool isOwned = profile.GetItemNum(SkillType) >= 1;
   if (!isOwned && IsSoldAsPack()) {
+    if (!CommerceRules::CanBeBought(PayType::SheildGift)) return;
     GameData::Instance()->IsPause = true;
     return ShowModule(UISceneModuleType::ProtectShield);
   }
@@ -141,7 +144,11 @@ void UIItemData::SetNumberText(int number) const {
   SetShown("UIJewelCostObj", showsPrice && costsJewels);
   SetShown("UICoinCostObj", showsPrice && !costsJewels);
   SetText(costsJewels ? "UIJewelCostObj/Label" : "UICoinCostObj/Label", prices.GetCost(SkillType));
-  SetShown("ProtectShieldParticle", number <= 0 && IsSoldAsPack());
+  const bool offersPack = number <= 0 && IsSoldAsPack();
+  // Where the pack isn't sold, an empty button has nothing to give and shows it.
+  const bool isEmpty = offersPack && !CommerceRules::CanBeBought(PayType::SheildGift);
+  SetShown("ProtectShieldParticle", offersPack && !isEmpty);
+  Get<Button>()->SetInteractable(!isEmpty);
 }
 
 void UIItemData::ShowClippedEffect() {

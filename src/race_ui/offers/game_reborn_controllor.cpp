@@ -79,9 +79,11 @@ void GameRebornControllor::ShowCost() const {
   label.SetLocalPosition({costsItems ? kLabelXBesideIcon : 0, label.LocalPosition().y, 0});
 }
 
+// A hero lent for the race goes back as it is left, so there is nothing of the player's to upgrade.
 void GameRebornControllor::RefreshTipsNum() const {
-  const int modelId = PlayerData::Instance().GetSelectedModel();
-  const int affordableLevels = ToolController::GetTipCounnt(modelId);
+  PlayerData& profile = PlayerData::Instance();
+  const int modelId = profile.GetSelectedModel();
+  const int affordableLevels = profile.IsSelectedModelLent() ? 0 : ToolController::GetTipCounnt(modelId);
   SetShown("Upgrade", IDTool::GetModelLevel(modelId) < ModelData::Instance().GetMaxLevel(modelId));
   SetIcon("Upgrade/Hero", ModelData::Instance().GetPlayerIcon(modelId));
   SetShown("goTips", affordableLevels != 0);

@@ -30,27 +30,44 @@ constexpr Change kPackChanges[] = {
     {PayType::Jewel20Gift, 100, 599},
 };
 
-/// A text of an offer, as an older version wrote it and as it reads now.
+/// A text of an offer, or of every offer, as an older version wrote it and as it reads now.
 struct Rewording {
-  PayType offer;
+  std::optional<PayType> offer;
   std::string_view field;
   std::string_view from;
   std::string_view to;
 };
 
+constexpr std::string_view kStaminaHint = "Costs $ diamonds. Or wait: 1 comes back every 5 minutes";
+constexpr std::string_view kNotSoldHint = "Only diamond packs are sold for money.\nLook for them in the Shop!";
+
 constexpr Rewording kRewordings[] = {
     // Where the button says only "Buy", the hint names the price.
-    {PayType::PowerGift, "HintText1", "Or wait: 1 comes back every 5 minutes",
-     "Costs $ diamonds. Or wait: 1 comes back every 5 minutes"},
+    {PayType::PowerGift, "HintText1", "Stamina also comes back by itself: 1 every 5 minutes", kStaminaHint},
+    {PayType::PowerGift, "HintText1", "Or wait: 1 comes back every 5 minutes", kStaminaHint},
     // The offer sells as often as it is bought.
     {PayType::DiscountGift, "HintText1", "Once only, for $ diamonds", "$ diamonds a time, as often as you like"},
+    // Only diamond packs are sold for money, and they have hints of their own.
+    {std::nullopt, "HintText1", "One payment of $ USD", kNotSoldHint},
+    {PayType::MonthCardGift, "HintText1", "$ USD a month", kNotSoldHint},
 };
 
-bool Apply(const Rewording& rewording, Json& document) {
-  Json* offer = document.Find(EnumName(rewording.offer));
-  if (!offer || JsonTree::TextOf((*offer)[rewording.field]) != rewording.from) return false;
-  offer->Set(rewording.field, std::string(rewording.to));
+bool Reword(const Rewording& rewording, Json& offer) {
+  if (JsonTree::TextOf(offer[rewording.field]) != rewording.from) return false;
+  offer.Set(rewording.field, std::string(rewording.to));
   return true;
+}
+
+bool Apply(const Rewording& rewording, Json& document) {
+  if (rewording.offer) {
+    Json* offer = document.Find(EnumName(*rewording.offer));
+    return offer && Reword(rewording, *offer);
+  }
+  bool changed = false;
+  for (auto& [key, offer] : document.EditMembers()) {
+    if (offer.IsObject()) changed |= Reword(rewording, offer);
+  }
+  return changed;
 }
 
 /// Changes a field that spells the old number as `pattern` does.

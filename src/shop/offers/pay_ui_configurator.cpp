@@ -15,7 +15,11 @@ namespace {
 constexpr float kLeastDescriptionSize = 10;
 constexpr float kGreatestDescriptionSize = 18;
 
+constexpr const char* kNotOnSale = "Not on sale";
+
 std::string ButtonText(PayType payType) {
+  // Neither the host's text nor an older copy of the document may put a buy label on what isn't sold.
+  if (!CommerceRules::CanBeBought(payType)) return kNotOnSale;
   PayJsonData& offers = PayJsonData::Instance();
   if (!offers.GetIsJsonCtrlBt()) return PayData::Instance().GetPayBtName(payType);
 
@@ -29,6 +33,29 @@ void FillDescription(Text& label, bool isShown, std::string text) {
   label.Object().SetActive(isShown);
   label.text = std::move(text);
   ConfigureDescriptionText(label);
+}
+
+bool Holds(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+/// The first hint, which for an offer paid with coins or diamonds begins with the price where neither the label nor
+/// a hint would name it, as in a copy of the document that an older version stored.
+struct FirstHint {
+  bool isShown;
+  std::string text;
+};
+
+FirstHint FirstHintOf(PayType payType, std::string_view buttonText) {
+  PayJsonData& offers = PayJsonData::Instance();
+  FirstHint hint{offers.GetHintText1ActiveState(payType), offers.GetHintText1(payType)};
+  const bool isPaidInCurrency = offers.GetUsePropsState(payType) && CommerceRules::CanBeBought(payType);
+  const bool namesPrice = Holds(buttonText, "￥") || (hint.isShown && Holds(hint.text, "$")) ||
+                          (offers.GetHintText2ActiveState(payType) && Holds(offers.GetHintText2(payType), "$"));
+  if (!isPaidInCurrency || namesPrice) return hint;
+  const char* currency = offers.GetPropsCostType(payType) == ItemType::Coin ? "coins" : "diamonds";
+  const std::string price = fmt::format("Costs $ {}", currency);
+  return {true, hint.isShown && !hint.text.empty() ? fmt::format("{}. {}", price, hint.text) : price};
 }
 
 void FillHint(Text& label, bool isShown, std::string text, int fontSize, Color color) {
@@ -55,8 +82,8 @@ void PayUIConfig(PayType payType, const Elements& elements, const PayUIConfigCal
   }
   if (Text* label = elements.Hint1) {
     const std::string prefix = offers.GetHintTextDependOnBt() ? '"' + buttonText + '"' : "";
-    FillHint(*label, offers.GetHintText1ActiveState(payType),
-             ReplaceAll(prefix + offers.GetHintText1(payType), "$", price), offers.GetHint1FontSize(payType),
+    const FirstHint hint = FirstHintOf(payType, buttonText);
+    FillHint(*label, hint.isShown, ReplaceAll(prefix + hint.text, "$", price), offers.GetHint1FontSize(payType),
              offers.GetHintText1Color(payType));
   }
   if (Text* label = elements.Hint2) {

@@ -64,7 +64,7 @@ DiscountGiftControllor::DiscountGiftControllor() : OfferPopup(kDiscountGift) {}
 
 void DiscountGiftControllor::Show() {
   OfferPopup::Show();
-  SetText("BuyButton/Label", GetLimitedOfferButtonText());
+  SetBuyLabel(GetLimitedOfferButtonText());
 }
 
 void DiscountGiftControllor::BuyOnClick() {
@@ -98,7 +98,7 @@ ZerandorFamilyControllor::ZerandorFamilyControllor() : OfferPopup(kRolePack) {}
 void ZerandorFamilyControllor::Show() {
   OfferPopup::Show();
   const bool isOwned = PlayerData::Instance().GetZeranBrotherState();
-  SetText("BuyButton/Label", isOwned ? "Owned" : GetRolePackButtonText());
+  SetBuyLabel(isOwned ? "Owned" : GetRolePackButtonText());
   SetTouchable("BuyButton", !isOwned);
   SetIcon("BuyButton", isOwned ? "button_grey" : "button_amber");
   PlaySound(SoundName::ZerandorXiongdi);

@@ -10,6 +10,7 @@
 #include "platform/text/numbers.h"
 #include "shop/gifts/gift_chain.h"
 #include "shop/offer_events.h"
+#include "shop/offers/commerce_rules.h"
 #include "shop/offers/pay_data.h"
 #include "shop/offers/pay_json_data.h"
 #include "ui/navigation/box_manager.h"
@@ -101,7 +102,9 @@ void CommonGift::Reset() {
 }
 
 void CommonGift::ShowPriceLine(bool isShown) {
-  SetShown("ChargingInfo", isShown);
+  // The line sells the gift's offer, which may not be on sale at all.
+  const bool isSold = CommerceRules::CanBeBought(PlayerData::Instance().GetCommonGiftType());
+  SetShown("ChargingInfo", isShown && isSold);
   SetShown("BtnText", isShown);
 }
 
