@@ -39,9 +39,9 @@ struct HeroPurchase {
 /// is short is offered the matching gift, and buying that tries again.
 void BuyNextLevel(Handle<Component> box, HeroPurchase purchase);
 
-/// Records a hero that has been paid for. One that has reached that level meanwhile stays as it is.
 /// Lets the wallet give the heroes and levels bought with diamonds, whenever their spends are answered.
 void RegisterHeroGoods();
+/// Records a hero that has been paid for. One that has reached that level meanwhile stays as it is.
 void GrantHero(int modelId);
 
 /// The jewels that raise the hero to its maximum: the remaining levels' prices added up, whatever their currency.
