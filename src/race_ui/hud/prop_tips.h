@@ -12,6 +12,8 @@ class PropTips : public UIView, public Registered<PropTips> {
   void ShowUse(int carId, int propId);
   void ShowBeHit() { Pop("typeBeHit"); }
   void ShowHit() { Pop("typeHit"); }
+  /// The wallet left an item's purchase unanswered, which the next tap finishes.
+  void ShowNoAnswer() { Pop("typeNoAnswer"); }
 
  private:
   void OnCreated() override { RegisterInstance(); }

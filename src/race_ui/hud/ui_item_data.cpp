@@ -14,6 +14,7 @@
 #include "race/flow/race_time.h"
 #include "race/items/create_prop_manager.h"
 #include "race/props/prop_control.h"
+#include "race_ui/hud/prop_tips.h"
 #include "shop/offers/commerce_rules.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/platform_setting.h"
@@ -114,6 +115,10 @@ void UIItemData::BuyWithJewels() {
                 .goods = Json::MakeObject({{"kind", GoodsKind()}}),
                 .owner = this,
                 .onShort = [] { GameData::Instance()->IsPause = true; },
+                .onNoAnswer =
+                    [] {
+                      if (auto* tips = PropTips::Instance()) tips->ShowNoAnswer();
+                    },
                 .offersGift = true,
                 .retry =
                     [self = Handle(this)] {
