@@ -7,6 +7,7 @@
 #include "online/commerce/wallet_goods.h"
 #include "shop/currency_payment.h"
 #include "shop/offer_events.h"
+#include "ui/widgets/toast.h"
 
 namespace Marbeck::ScriptsUI {
 namespace {
@@ -32,6 +33,14 @@ void ShowBought(Handle<Component> box, const HeroPurchase& purchase) {
 void Complete(Handle<Component> box, const HeroPurchase& purchase) {
   GrantHero(purchase.modelId + 1);
   ShowBought(box, purchase);
+}
+
+/// Every box that sells heroes has a toast that says when the wallet left a purchase unanswered.
+void SayNoAnswerIn(Handle<Component> box) {
+  if (!box) return;
+  if (SceneObject* notice = box->Object().FindDescendant("WalletNotice"); notice && !notice->ActiveSelf()) {
+    PopToast(*box, *notice);
+  }
 }
 
 /// One purchase of a hero at a time, whichever box offers it.
@@ -71,6 +80,7 @@ void BuyNextLevel(Handle<Component> box, HeroPurchase purchase) {
        .goods = Json::MakeObject({{"kind", kHeroLevelGoods}, {"model", purchase.modelId + 1}}),
        .onPaid = [box, purchase] { ShowBought(box, purchase); },
        .onShort = giveWay,
+       .onNoAnswer = [box] { SayNoAnswerIn(box); },
        .offersGift = true,
        .retry = [box, purchase] { BuyNextLevel(box, purchase); }});
 }

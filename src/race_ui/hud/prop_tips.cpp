@@ -2,7 +2,7 @@
 
 #include "data/tables/model_data.h"
 #include "data/tables/prop_data.h"
-#include "platform/core/tween.h"
+#include "ui/widgets/toast.h"
 
 namespace Marbeck::ScriptsUI {
 
@@ -16,18 +16,7 @@ void PropTips::ShowUse(int carId, int propId) {
 void PropTips::Pop(std::string_view toastName) {
   if (isShowing) return;
   isShowing = true;
-  SceneObject& toast = Part(toastName);
-  toast.SetActive(true);
-  toast.SetLocalScale(kZero);
-  Tweens::Sequence(*this)
-      .Append(Tweens::Scale(toast, 2.0f, 0.1f))
-      .Append(Tweens::Scale(toast, 1.0f, 0.2f))
-      .AppendInterval(1)
-      .Append(Tweens::Scale(toast, 0.0f, 0.2f))
-      .OnComplete([this, &toast] {
-        toast.SetActive(false);
-        isShowing = false;
-      });
+  PopToast(*this, Part(toastName), [this] { isShowing = false; });
 }
 
 }  // namespace Marbeck::ScriptsUI
