@@ -3,11 +3,10 @@
 #include <map>
 #include <set>
 
-#include "backend/server.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
+#include "tests/play/line_to_the_back_end.h"
 #include "tests/play/play_test.h"
-#include "tests/support/faulty_line.h"
 #include "tools/driver/samples.h"
 
 namespace Marbeck {
@@ -17,25 +16,15 @@ constexpr const char* kAppKey = "a_key_for_one_shared_device29";
 constexpr const char* kReadRoute = "GET /api/v1/client/user-data";
 constexpr const char* kWriteRoute = "PUT /api/v1/client/user-data";
 
-/// A back end that tells addresses apart by case, behind a line that a test can break. It comes before the game.
-struct CaseKeepingBackEnd {
-  Backend::Server backend{{.databaseFile = ":memory:", .appKey = kAppKey, .foldAccountCase = false}};
-  FaultyLine line{backend.Address()};
-};
-
-DriverOptions OverTheLine(const FaultyLine& line) {
-  DriverOptions options = Playthrough::DefaultOptions();
-  options.settings.baseUrl = line.Address();
-  options.settings.appKey = kAppKey;
-  return options;
-}
-
-/// Accounts whose addresses make one save file name take turns on one device.
-class SharedDevice : public CaseKeepingBackEnd, public PlayTest {
+/// Accounts whose addresses make one save file name take turns on one device, on a back end that tells addresses apart
+/// by case.
+class SharedDevice : public LineToTheBackEnd, public PlayTest {
  protected:
   enum class Trouble { None, WritesRefused, AnswersLost, ReadsRefused, Killed };
 
-  SharedDevice() : PlayTest(OverTheLine(line)) {}
+  SharedDevice()
+      : LineToTheBackEnd({.databaseFile = ":memory:", .appKey = kAppKey, .foldAccountCase = false}),
+        PlayTest(GameOptions()) {}
 
   /// From the login box to the lobby; a new account registers first and skips the tutorial.
   void Visit(const std::string& account) {

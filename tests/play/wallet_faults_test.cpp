@@ -1,6 +1,5 @@
 // A player buys and is rewarded while the wallet answers late, drops the line after applying, refuses, and while the
 // game is killed; in the end every diamond taken bought something once or came back.
-#include "backend/server.h"
 #include "online/account/velmora_auth_client.h"
 #include "online/account/velmora_auth_response_parser.h"
 #include "online/account/velmora_auth_session.h"
@@ -8,8 +7,8 @@
 #include "platform/net/http.h"
 #include "platform/storage/data_folder.h"
 #include "tests/play/daily_draws.h"
+#include "tests/play/line_to_the_back_end.h"
 #include "tests/play/play_test.h"
-#include "tests/support/faulty_line.h"
 #include "ui/navigation/box_manager.h"
 #include "ui/shell/loading_page.h"
 
@@ -25,22 +24,9 @@ constexpr int kPackStamina = 10;
 /// Past the game's time-out for a request.
 constexpr double kLate = 16;
 
-/// The shipped back end, behind a line that the test breaks.
-struct LineToTheBackEnd {
-  Backend::Server backend{{.databaseFile = ":memory:", .appKey = kAppKey}};
-  FaultyLine line{backend.Address()};
-
-  DriverOptions Options() const {
-    DriverOptions options = Playthrough::DefaultOptions();
-    options.settings.baseUrl = line.Address();
-    options.settings.appKey = kAppKey;
-    return options;
-  }
-};
-
 class WalletFaults : public LineToTheBackEnd, public PlayTest {
  protected:
-  WalletFaults() : PlayTest(Options()) {}
+  WalletFaults() : LineToTheBackEnd({.databaseFile = ":memory:", .appKey = kAppKey}), PlayTest(GameOptions()) {}
 
   /// Taps the stamina box's pack of ten, for diamonds, and gives the wallet time to answer or not, or until the game
   /// is killed: at its first write that the data folder refuses.
