@@ -6,6 +6,7 @@
 #include "online/backend_request.h"
 #include "platform/net/http.h"
 #include "platform/storage/data_folder.h"
+#include "platform/text/date_time.h"
 #include "tests/play/daily_draws.h"
 #include "tests/play/line_to_the_back_end.h"
 #include "tests/play/play_test.h"
@@ -64,8 +65,8 @@ class WalletFaults : public LineToTheBackEnd, public PlayTest {
     EXPECT_EQ(Count(ItemType::Jewel), ServerBalance());
   }
 
-  void Begin() {
-    EnterLobby();
+  void Begin(std::string_view changes = "{}") {
+    EnterLobby(changes);
     GiveJewels(5000);
     granted_ = 5000;
     startStamina_ = Count(ItemType::Strength);
@@ -175,6 +176,29 @@ TEST_F(WalletFaults, TodaysSignInKilledAtAnyWriteIsTakenOnceWithItsDiamonds) {
     if (!wasKilled) break;
   }
   EXPECT_EQ(Player().GetSignInTimes(), 1);
+}
+
+TEST_F(WalletFaults, ADailyMissionClaimKilledAtAnyWriteIsPaidOnce) {
+  constexpr int kMissionJewels = 20;
+  Begin(fmt::format(R"({{"DailyMission": {{"DateTime": "{}", "CurNum": "0|25", "CurMissionId": "2|3|5"}}}})",
+                    DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss")));
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE(fmt::format("killed after {} writes", writes));
+    auto& limit = Service<DataFolder::ChangeLimit>();
+    limit.changesLeft = writes;
+    Tap("MissionsTab");
+    Tap("TaskButton");
+    Until(DailyMission);
+    if (CanTap("GetButton")) Tap("GetButton");
+    driver->WaitUntil([&] { return limit.reached; }, 2);
+    const bool wasKilled = limit.reached;
+    Kill();
+    BackInTheLobby();
+    EXPECT_THAT(ServerBalance() - granted_, testing::AnyOf(0, kMissionJewels));
+    EXPECT_EQ(Count(ItemType::Jewel), ServerBalance());
+    if (!wasKilled) break;
+  }
+  EXPECT_EQ(ServerBalance(), granted_ + kMissionJewels) << "claimed, once";
 }
 
 TEST_F(WalletFaultsInDraws, EveryTurnUsedPaysItsPrizeOnceThroughLostAnswersAndKills) {
