@@ -1,5 +1,7 @@
 // A player buys and is rewarded while the wallet answers late, drops the line after applying, refuses, and while the
 // game is killed; in the end every diamond taken bought something once or came back.
+#include <functional>
+
 #include "online/account/velmora_auth_client.h"
 #include "online/account/velmora_auth_response_parser.h"
 #include "online/account/velmora_auth_session.h"
@@ -42,7 +44,7 @@ class WalletFaults : public LineToTheBackEnd, public PlayTest {
     }
     if (buys.size() != 3) Abandon("The stamina box has no three packs.");
     driver->Tap(buys[1]);
-    driver->WaitUntil([] { return Service<DataFolder::ChangeLimit>().reached; }, kLate);
+    driver->WaitUntil(IsKilled, kLate);
   }
   /// What the shipped back end holds, read past the line.
   int ServerBalance() {
@@ -72,6 +74,23 @@ class WalletFaults : public LineToTheBackEnd, public PlayTest {
     startStamina_ = Count(ItemType::Strength);
   }
 
+  /// Takes the step once for each write that the game can be killed at, from the first on, and checks the books after
+  /// each restart, until the step goes through whole. A step waits for the kill: the folder's first refused write.
+  void KillAtEachWrite(const std::function<void()>& step, const std::function<void()>& expectBooks) {
+    for (int writes = 0;; ++writes) {
+      SCOPED_TRACE(fmt::format("killed after {} writes", writes));
+      auto& limit = Service<DataFolder::ChangeLimit>();
+      limit.changesLeft = writes;
+      step();
+      const bool wasKilled = limit.reached;
+      Kill();
+      BackInTheLobby();
+      expectBooks();
+      if (!wasKilled) return;
+    }
+  }
+  static bool IsKilled() { return Service<DataFolder::ChangeLimit>().reached; }
+
   int granted_ = 0;
   int startStamina_ = 0;
 };
@@ -90,12 +109,11 @@ class WalletFaultsInDraws : public WalletFaults {
     ShowModule(draw.box);
     Until(draw.box);
     Tap(draw.button);
-    const auto isKilled = [] { return Service<DataFolder::ChangeLimit>().reached; };
-    driver->WaitUntil([&] { return isKilled() || CurrentModule() == draw.prizeBox; }, kLate);
-    if (isKilled()) return;
+    driver->WaitUntil([&] { return IsKilled() || CurrentModule() == draw.prizeBox; }, kLate);
+    if (IsKilled()) return;
     Wait(1);
     if (CanTap("GetButton")) Tap("GetButton");
-    driver->WaitUntil(isKilled, 1);
+    driver->WaitUntil(IsKilled, 1);
   }
   /// Every turn used paid its prize once, and the local count follows the server from the next lobby.
   void ExpectPrizesPaid(const char* step) {
@@ -143,61 +161,41 @@ TEST_F(WalletFaults, EveryDiamondTakenForStaminaBoughtItOnce) {
 
 TEST_F(WalletFaults, AKillAtAnyWriteOfAStaminaPurchaseLeavesItBoughtOnceOrNotAtAll) {
   Begin();
-  for (int writes = 0;; ++writes) {
-    SCOPED_TRACE(fmt::format("killed after {} writes", writes));
-    auto& limit = Service<DataFolder::ChangeLimit>();
-    limit.changesLeft = writes;
-    BuyStamina();
-    const bool wasKilled = limit.reached;
-    Kill();
-    BackInTheLobby();
-    ExpectBooksBalance("after the restart");
-    if (!wasKilled) break;
-  }
+  KillAtEachWrite([this] { BuyStamina(); }, [this] { ExpectBooksBalance("after the restart"); });
 }
 
 TEST_F(WalletFaults, TodaysSignInKilledAtAnyWriteIsTakenOnceWithItsDiamonds) {
-  constexpr int kFirstDayJewels = 20;
+  static constexpr int kFirstDayJewels = 20;
   Begin();
-  for (int writes = 0;; ++writes) {
-    SCOPED_TRACE(fmt::format("killed after {} writes", writes));
-    auto& limit = Service<DataFolder::ChangeLimit>();
-    limit.changesLeft = writes;
+  const auto signIn = [this] {
     Tap("RewardsTab");
     Tap("SigInButton");
     Until(SignIn);
     Tap("GetButton");
-    driver->WaitUntil([&] { return limit.reached || CurrentModule() == SignInReward; }, kLate);
-    const bool wasKilled = limit.reached;
-    Kill();
-    BackInTheLobby();
+    driver->WaitUntil([] { return IsKilled() || CurrentModule() == SignInReward; }, kLate);
+  };
+  KillAtEachWrite(signIn, [this] {
     EXPECT_EQ(ServerBalance(), granted_ + Player().GetSignInTimes() * kFirstDayJewels);
     EXPECT_EQ(Count(ItemType::Jewel), ServerBalance());
-    if (!wasKilled) break;
-  }
+  });
   EXPECT_EQ(Player().GetSignInTimes(), 1);
 }
 
 TEST_F(WalletFaults, ADailyMissionClaimKilledAtAnyWriteIsPaidOnce) {
-  constexpr int kMissionJewels = 20;
+  static constexpr int kMissionJewels = 20;
   Begin(fmt::format(R"({{"DailyMission": {{"DateTime": "{}", "CurNum": "0|25", "CurMissionId": "2|3|5"}}}})",
                     DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss")));
-  for (int writes = 0;; ++writes) {
-    SCOPED_TRACE(fmt::format("killed after {} writes", writes));
-    auto& limit = Service<DataFolder::ChangeLimit>();
-    limit.changesLeft = writes;
+  const auto claim = [this] {
     Tap("MissionsTab");
     Tap("TaskButton");
     Until(DailyMission);
     if (CanTap("GetButton")) Tap("GetButton");
-    driver->WaitUntil([&] { return limit.reached; }, 2);
-    const bool wasKilled = limit.reached;
-    Kill();
-    BackInTheLobby();
+    driver->WaitUntil(IsKilled, 2);
+  };
+  KillAtEachWrite(claim, [this] {
     EXPECT_THAT(ServerBalance() - granted_, testing::AnyOf(0, kMissionJewels));
     EXPECT_EQ(Count(ItemType::Jewel), ServerBalance());
-    if (!wasKilled) break;
-  }
+  });
   EXPECT_EQ(ServerBalance(), granted_ + kMissionJewels) << "claimed, once";
 }
 
@@ -219,17 +217,7 @@ TEST_F(WalletFaultsInDraws, EveryTurnUsedPaysItsPrizeOnceThroughLostAnswersAndKi
     BackInTheLobby();
     ExpectPrizesPaid("the line dropped after applying");
 
-    for (int writes = 0;; ++writes) {
-      SCOPED_TRACE(fmt::format("killed after {} writes", writes));
-      auto& limit = Service<DataFolder::ChangeLimit>();
-      limit.changesLeft = writes;
-      Take(draw);
-      const bool wasKilled = limit.reached;
-      Kill();
-      BackInTheLobby();
-      ExpectPrizesPaid("after the restart");
-      if (!wasKilled) break;
-    }
+    KillAtEachWrite([&] { Take(draw); }, [this] { ExpectPrizesPaid("after the restart"); });
   }
 }
 
