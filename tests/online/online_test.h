@@ -24,6 +24,16 @@ inline constexpr const char* kPaymentRoute = "POST /api/v1/payments/client-creat
 inline constexpr const char* kReadRoute = "GET /api/v1/client/user-data";
 inline constexpr const char* kWriteRoute = "PUT /api/v1/client/user-data";
 
+/// The ways for a wallet change's answer to go missing, the server having applied the change or not.
+inline const FaultyLine::Case kLostWalletAnswers[] = {
+    {"Refused", std::nullopt},
+    {"Status503", {{FaultyLine::Kind::Answer, 503, R"({"error":"busy"})"}}},
+    {"Hang", {{FaultyLine::Kind::Hang}}},
+    {"AppliedButTheAnswerLost", {{FaultyLine::Kind::LoseAnswer}}},
+    {"CutOff", {{FaultyLine::Kind::CutOff, 200, R"({"wallet":{"balance":30}})"}}},
+    {"Unreadable", {{FaultyLine::Kind::Answer, 200, "<html>"}}},
+};
+
 /// The online clients on a real back end, behind a line that a test can break. It fails if a secret was logged.
 class OnlineTest : public RuntimeTest {
  protected:

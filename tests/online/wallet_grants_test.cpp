@@ -13,16 +13,6 @@ using Kind = FaultyLine::Kind;
 constexpr const char* kClosedPort = "http://127.0.0.1:1";
 constexpr const char* kKept = "Wallet grant kept to be sent again";
 
-/// The ways for a grant's answer to go missing.
-const FaultyLine::Case kLostAnswers[] = {
-    {"Refused", std::nullopt},
-    {"Status503", {{Kind::Answer, 503, R"({"error":"busy"})"}}},
-    {"Hang", {{Kind::Hang}}},
-    {"AppliedButTheAnswerLost", {{Kind::LoseAnswer}}},
-    {"CutOff", {{Kind::CutOff, 200, R"({"wallet":{"balance":30}})"}}},
-    {"Unreadable", {{Kind::Answer, 200, "<html>"}}},
-};
-
 class WalletGrants : public OnlineTest {
  protected:
   WalletGrants() { LogIn(); }
@@ -71,7 +61,7 @@ TEST_P(LostGrantAnswer, TheGrantIsSentAgainAfterARestartAndArrivesOnce) {
   EXPECT_EQ(changes.back(), "add " + bizNo);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostGrantAnswer, testing::ValuesIn(kLostAnswers),
+INSTANTIATE_TEST_SUITE_P(, LostGrantAnswer, testing::ValuesIn(kLostWalletAnswers),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(WalletGrants, ARefusalIsDroppedASpendWithoutAnAnswerIsSentAgainAndAnExpiredLoginWaitsForItsAccount) {

@@ -14,15 +14,6 @@ constexpr const char* kKept = "Wallet spend kept to be sent again";
 constexpr int kStart = 100;
 constexpr int kPrice = 30;
 
-/// The ways for a spend's answer to go missing, the server having applied it or not.
-const FaultyLine::Case kLostAnswers[] = {
-    {"Refused", std::nullopt},
-    {"Status503", {{Kind::Answer, 503, R"({"error":"busy"})"}}},
-    {"Hang", {{Kind::Hang}}},
-    {"AppliedButTheAnswerLost", {{Kind::LoseAnswer}}},
-    {"CutOff", {{Kind::CutOff, 200, R"({"wallet":{"balance":70}})"}}},
-};
-
 /// A player with jewels, and a shop whose one thing is counted each time it is given.
 class WalletSpends : public OnlineTest {
  protected:
@@ -119,7 +110,7 @@ TEST_P(LostSpendAnswer, AfterARestartTheRefreshSendsItAgainAndTheThingIsGivenOnc
   EXPECT_EQ(ServerJewels(), kStart - 2 * kPrice);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostSpendAnswer, testing::ValuesIn(kLostAnswers),
+INSTANTIATE_TEST_SUITE_P(, LostSpendAnswer, testing::ValuesIn(kLostWalletAnswers),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(WalletSpends, WhatCanNoLongerBeGivenComesBackAsItsJewels) {
